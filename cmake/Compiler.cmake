@@ -1,0 +1,34 @@
+# Language level, warnings and output folders of every target.
+
+if(NOT CMAKE_BUILD_TYPE)
+  set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# The build tree has the shape of an installed game, so both find their data the same way.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(SHIPPED_DIR ${PROJECT_BINARY_DIR}/share/pebbledrift)
+set(CONTENT_DIR ${PROJECT_SOURCE_DIR}/content)
+
+# -Wrestrict: g++ 12 reports overlaps inside std::string that are not there.
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-restrict
+                    -Wno-missing-field-initializers)
+
+if(PEBBLEDRIFT_SANITIZE)
+  add_compile_options(-fsanitize=${PEBBLEDRIFT_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${PEBBLEDRIFT_SANITIZE})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
