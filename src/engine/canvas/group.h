@@ -1,0 +1,19 @@
+// Fades and mutes everything under its node together, sprites and particles included.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class Group : public Component {
+ public:
+  float Alpha = 1;
+  // When false, the controls under it do not react.
+  bool IsInteractable = true;
+  // When false, the pointer passes through everything under it.
+  bool BlocksPointer = true;
+
+  Tween FadeTo(float alpha, float seconds);
+};
+
+}  // namespace engine
