@@ -1,0 +1,24 @@
+// Paths in the writable folder, throttled writes of raw bytes, and the shared JSON mapper.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/prelude.h"
+#include "engine/store/json_mapper.h"
+
+namespace Core::FileUtilities {
+
+inline constexpr JsonMapper JSONSerializer;
+
+std::string GetSavablePath(const std::string& relativeFilePath);
+inline std::string GetWritablePath(const std::string& relativeFilePath) {
+  return GetSavablePath(relativeFilePath);
+}
+
+// False when the path is empty or the system refused the write. A path is written at most once a second:
+// the latest write that comes sooner is held back until that second has passed or the run ends.
+bool SaveFile(std::string_view bytes, const std::string& filePath, bool isAbsolutePath);
+void DeleteFile(const std::string& filePath, bool isAbsolutePath);
+
+}  // namespace Core::FileUtilities

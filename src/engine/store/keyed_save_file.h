@@ -1,0 +1,47 @@
+// A file in which named keys each hold one typed value, stored as one JSON object.
+#pragma once
+
+#include <map>
+
+#include "engine/store/serializer.h"
+
+namespace engine {
+
+// A parsed file. Whatever is unreadable throws a StoreError.
+class KeyedSaveFile {
+ public:
+  struct Entry {
+    std::string Key;
+    // From ToStoredText.
+    std::string Text;
+  };
+
+  explicit KeyedSaveFile(std::string_view text);
+
+  // Null when there is no file. It is parsed only when it has changed on disk since the last call.
+  static std::shared_ptr<const KeyedSaveFile> Open(const std::string& path);
+  // Stores the value under the key and keeps the file's other keys. Refuses to replace an unreadable file.
+  template <class T>
+  static void Save(const std::string& key, const T& value, const std::string& path) {
+    SaveEntry({key, ToStoredText(value)}, path);
+  }
+  static void SaveEntry(const Entry& entry, const std::string& path);
+  // The text of a file with these entries, one a line.
+  static std::string Encode(const std::vector<Entry>& entries);
+
+  // In stored order.
+  std::vector<std::string> Keys() const;
+  std::optional<PropertyReader> Find(const std::string& key) const;
+  // None when the key is absent or holds nothing.
+  template <class T>
+  std::optional<T> Load(const std::string& key) const {
+    const std::optional<PropertyReader> value = Find(key);
+    return value ? ReadStored<T>(*value) : std::nullopt;
+  }
+
+ private:
+  StoredDocument _document;
+  std::map<std::string, PropertyReader> _values;
+};
+
+}  // namespace engine
