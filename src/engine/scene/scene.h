@@ -30,6 +30,7 @@ class Scene {
   friend class Component;
   friend class Node;
 
+  static void CreateWhenBuilt(Component& component);
   static void Enlist(Component& component);
   static void Doom(Node& node);
   static void CreateComponents(Node& node);
