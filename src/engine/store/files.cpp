@@ -1,0 +1,118 @@
+#include "engine/store/files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace engine::Files {
+namespace {
+
+[[noreturn]] void Refuse(std::string_view what, const std::string& path, int error = errno) {
+  throw StoreError(fmt::format("cannot {} {}: {}", what, path, std::generic_category().message(error)));
+}
+
+class Descriptor {
+ public:
+  Descriptor(const std::string& path, int flags) : _value(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (IsOpen()) ::close(_value);
+  }
+
+  bool IsOpen() const { return _value >= 0; }
+  int Value() const { return _value; }
+
+ private:
+  int _value;
+};
+
+// The name under which a file is made before it takes its place. What is left under it is cleared away.
+class Draft {
+ public:
+  explicit Draft(const std::string& target) : _target(target), _path(target + ".tmp") {
+    ::unlink(_path.c_str());
+  }
+  Draft(const Draft&) = delete;
+  Draft& operator=(const Draft&) = delete;
+  ~Draft() { ::unlink(_path.c_str()); }
+
+  const std::string& Path() const { return _path; }
+  void Commit() const {
+    if (::rename(_path.c_str(), _target.c_str()) != 0) Refuse("replace", _target);
+  }
+
+ private:
+  std::string _target;
+  std::string _path;
+};
+
+}  // namespace
+
+bool Exists(const std::string& path) {
+  struct stat status;
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::string Read(const std::string& path) {
+  const Descriptor file(path, O_RDONLY);
+  if (!file.IsOpen()) Refuse("read", path);
+  std::string bytes;
+  char buffer[1 << 14];
+  while (const ssize_t count = ::read(file.Value(), buffer, sizeof buffer)) {
+    if (count > 0) bytes.append(buffer, count);
+    if (count < 0 && errno != EINTR) Refuse("read", path);
+  }
+  return bytes;
+}
+
+void Write(const std::string& path, std::string_view bytes) {
+  const std::filesystem::path folder = (std::filesystem::path(".") / path).parent_path();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) Refuse("make the folder of", path, error.value());
+
+  const Draft draft(path);
+  const Descriptor file(draft.Path(), O_WRONLY | O_CREAT | O_EXCL);
+  if (!file.IsOpen()) Refuse("write", path);
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(file.Value(), bytes.data(), bytes.size());
+    if (count > 0) bytes.remove_prefix(count);
+    if (count < 0 && errno != EINTR) Refuse("write", path);
+  }
+  if (::fsync(file.Value()) != 0) Refuse("write", path);
+  draft.Commit();
+
+  // Makes the new name outlast a power cut. Some file systems cannot sync a folder; the file is in place
+  // anyway.
+  const Descriptor entries(folder, O_RDONLY | O_DIRECTORY);
+  if (entries.IsOpen()) ::fsync(entries.Value());
+}
+
+void Duplicate(const std::string& path, const std::string& copy) {
+  // Files are replaced and never rewritten, so a second name is as good as a copy, and needs no free space.
+  const Draft draft(copy);
+  if (::link(path.c_str(), draft.Path().c_str()) == 0)
+    draft.Commit();
+  else
+    Write(copy, Read(path));
+}
+
+std::string SetAside(const std::string& path) {
+  for (int number = 1;; ++number) {
+    std::string name = fmt::format("{}.damaged-{}", path, number);
+    if (::access(name.c_str(), F_OK) == 0) continue;
+    if (::rename(path.c_str(), name.c_str()) != 0) Refuse("set aside", path);
+    return name;
+  }
+}
+
+void Remove(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) Refuse("remove", path);
+}
+
+}  // namespace engine::Files
