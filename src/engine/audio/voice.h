@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Mixer;
+
 class Voice : public Component {
  public:
   // These take effect at the next Play.
@@ -34,6 +36,7 @@ class Voice : public Component {
   void OnDestroy() override { Stop(); }
 
  private:
+  Mixer* MixerIfPlaying() const;
   float Gain() const;
 
   float _volume = 1;

@@ -7,8 +7,7 @@
 namespace engine::Reachability {
 
 bool IsInternetReachable();
-// The address names this device, which needs no network.
-bool IsLoopback(const std::string& url);
+// An address on this very device needs no network.
 bool CanReach(const std::string& url);
 
 // Fixes the answers of IsInternetReachable and CanReach for the run. An empty value restores the real ones.

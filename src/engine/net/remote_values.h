@@ -12,7 +12,7 @@
 
 namespace engine {
 
-// How the call itself ended, whatever the server said.
+// How an asynchronous call ended.
 enum class TaskEnd { Pending, Completed, Faulted, Canceled };
 enum class FetchStatus { Pending, Success, Failure };
 enum class FetchFailure { None, Throttled, Error };
