@@ -1,0 +1,81 @@
+// The event bus: it hands each published record at once to the handlers of its type, in registration order.
+#pragma once
+
+#include <functional>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "core/events/event_handler.h"
+
+namespace Core {
+
+class IEventDispatcher {
+ public:
+  virtual ~IEventDispatcher() = default;
+
+  // A scene object that is destroyed while registered is dropped with a warning, which quotes `methodName`.
+  // Any other target must outlive its registration.
+  template <class Target, class Owner, std::derived_from<IEvent> T>
+  void AddEventHandler(Target* target, void (Owner::*method)(const T&), const char* methodName = "?") {
+    Add(typeid(T), EventHandler::OfMethod<T, Owner>(target, method, methodName));
+  }
+  template <class Target, class Owner, std::derived_from<IEvent> T>
+  void AddEventHandler(Target* target, void (Owner::*method)(const T&) const, const char* methodName = "?") {
+    Add(typeid(T), EventHandler::OfMethod<T, Owner>(target, method, methodName));
+  }
+  template <std::derived_from<IEvent> T>
+  void AddEventHandler(void (*function)(const T&)) {
+    Add(typeid(T), EventHandler::OfFunction(function));
+  }
+
+  // Removes the first equal handler, if there is one.
+  template <class Target, class Owner, std::derived_from<IEvent> T>
+  void RemoveEventHandler(Target* target, void (Owner::*method)(const T&)) {
+    Remove(typeid(T), EventHandler::OfMethod<T, Owner>(target, method, ""));
+  }
+  template <class Target, class Owner, std::derived_from<IEvent> T>
+  void RemoveEventHandler(Target* target, void (Owner::*method)(const T&) const) {
+    Remove(typeid(T), EventHandler::OfMethod<T, Owner>(target, method, ""));
+  }
+  template <std::derived_from<IEvent> T>
+  void RemoveEventHandler(void (*function)(const T&)) {
+    Remove(typeid(T), EventHandler::OfFunction(function));
+  }
+
+  // The static type chooses the handlers, and those registered at this moment are the ones that run. What
+  // one of them throws is logged, and the rest still run.
+  template <class T>
+  requires std::derived_from<std::remove_reference_t<T>, IEvent>
+  void HandleEvent(T&& eventObject) { Publish(typeid(T), eventObject); }
+  template <std::derived_from<IEvent> T>
+  void HandleEvent(T* eventObject) {
+    if (eventObject) HandleEvent(*eventObject);
+  }
+
+ private:
+  virtual void Add(const std::type_info& type, const EventHandler& handler) = 0;
+  virtual void Remove(const std::type_info& type, const EventHandler& handler) = 0;
+  virtual void Publish(const std::type_info& type, IEvent& eventObject) = 0;
+};
+
+class EventManager final : public IEventDispatcher {
+ public:
+  // Leaves `callback` to the next tick of the MainThreadTaskContext.
+  void Dispatch(std::function<void()> callback);
+  int CountHandlers() const;
+
+ private:
+  using Handlers = std::vector<EventHandler>;
+
+  void Add(const std::type_info& type, const EventHandler& handler) override;
+  void Remove(const std::type_info& type, const EventHandler& handler) override;
+  void Publish(const std::type_info& type, IEvent& eventObject) override;
+  void DropDestroyed(const std::type_info& type, const EventHandler& handler);
+
+  std::unordered_map<std::type_index, Handlers> _eventHandlers;
+  // Spare snapshots, one for each level of nesting reached so far, so that publishing allocates nothing.
+  std::vector<Handlers> _temporaryArrayPool;
+};
+
+}  // namespace Core
