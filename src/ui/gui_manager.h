@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/assets/view_asset_ref.h"
+#include "core/assets/core_asset_ref.h"
 #include "engine/scene/signal.h"
 #include "ui/state.h"
 #include "ui/view_cache.h"

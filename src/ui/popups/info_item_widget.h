@@ -1,7 +1,7 @@
 // One goal in a popup: its icon, with an amount, a tick or a cross.
 #pragma once
 
-#include "core/spawn/object_to_pool.h"
+#include "core/pooling/object_to_pool.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 
