@@ -1,0 +1,53 @@
+// Keeps the skill catalogue and the level's free charges, and turns board action Ability into a cast.
+#pragma once
+
+#include <map>
+
+#include "board/level_reward_skills.h"
+#include "data/definitions/skill_definition.h"
+#include "engine/scene/component.h"
+
+namespace Core {
+
+struct BoardActionEvent;
+struct GameStateEvent;
+struct OnRemoteConfigReadyEvent;
+struct UIActionEvent;
+
+class AbilityHandler : public Component {
+ public:
+  // The free charges of this level. An entry stays, with 0, after its last charge is used.
+  std::map<Skill, int> CardSkillInventory;
+
+  // Whether the board would take a cast of this skill now. Ask before posting it: a taken cast locks the
+  // board.
+  bool CanCast(Skill skill) const;
+
+  bool TryGetSkill(Skill skill, const SkillDefinition*& def) const;
+  // Null when the table has no such row.
+  const SkillDefinition* GetSkillById(int id) const;
+  // True when the skill has an entry, even one of 0. Without one, the count is 0.
+  bool TryToGetFreeSkill(Skill skill, int& count) const;
+  bool TryToGetFreeSkillById(int id, int& amount) const;
+  void UpdateCardSkillInventory(Skill typeSkill, int amountChange);
+  const LevelRewardSkills* GetLevelSkillReward(int level) const;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void OnGameStateChange(const GameStateEvent& event);
+  void OnUIAction(const UIActionEvent& event);
+  void OnBoardAction(const BoardActionEvent& event);
+  void OnRemoteConfigReady(const OnRemoteConfigReadyEvent& event);
+
+  void AddCardSkill(const std::string& query);
+  void UseCharge(const std::string& query);
+  void CastSkill(const std::string& query) const;
+
+  std::vector<LevelRewardSkills> _levelRewardSkillConfigs;
+  std::map<Skill, const SkillDefinition*> _availaibleAbilities;
+};
+
+}  // namespace Core

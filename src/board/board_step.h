@@ -1,0 +1,43 @@
+// Keeps account of what the board's current step still waits for, so that the step ends exactly once.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/anim/tween.h"
+#include "engine/scene/task.h"
+
+namespace Core {
+
+// A step is a swipe, a skill, an undo or a shuffle. It is under way while one of its tweens runs or its
+// routine holds it. Only the step's own tweens and routine can change that: a report from elsewhere counts
+// for nothing.
+class BoardStep : public Object {
+ public:
+  enum class Hold {
+    None,
+    // A skill waits for a choice or a confirmation, and can still be cancelled.
+    ForPlayer,
+    // The outcome is settled and is being shown.
+    ForAnimation
+  };
+
+  bool IsUnderWay() const { return _hold != Hold::None || _movingObjCount > 0; }
+  bool IsAwaitingPlayer() const { return _hold == Hold::ForPlayer; }
+  void SetHold(Hold hold) { _hold = hold; }
+
+  // Starts the step's routine, which must lift the hold when it is through.
+  void Run(Hold hold, Routine routine);
+  // The step waits for `tween`. `ended` runs once it no longer does.
+  Tween Count(const Tween& tween, std::function<void()> ended);
+  // Stops whatever is left, so that nothing of this step can reach into the next.
+  void Clear();
+
+ private:
+  Hold _hold = Hold::None;
+  int _movingObjCount = 0;
+  std::vector<Tween> _tweens;
+};
+
+}  // namespace Core
