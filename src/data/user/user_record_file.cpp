@@ -1,0 +1,70 @@
+#include "data/user/user_record_file.h"
+
+#include "core/game_const.h"
+#include "core/game_director.h"
+#include "data/storage/file_handler.h"
+#include "data/storage/stored_layouts.h"
+#include "engine/platform/log.h"
+#include "engine/store/keyed_save_file.h"
+
+namespace Core::UserRecordFile {
+namespace {
+
+std::string RecordPath() { return FileHandler::GetPath(GameConst::LocalDataFileName, SaveType::Cloud); }
+
+// The file handler answers none for a missing record and a damaged one alike; this throws for the second.
+std::optional<UserLocalData> Read(const std::string& path) {
+  const auto file = KeyedSaveFile::Open(path);
+  if (!file || !file->Find(GameConst::UserLocalDataKey)) return std::nullopt;
+  std::optional<UserLocalData> record = file->Load<UserLocalData>(GameConst::UserLocalDataKey);
+  if (!record) throw StoreError("the record is empty");
+  return record;
+}
+
+// Throws only when a damaged file cannot be moved out of the way.
+std::optional<UserLocalData> ReadOrSetAside(const std::string& path) {
+  try {
+    return Read(path);
+  } catch (const StoreError& failure) {
+    Log::Error("Cannot read " + path + ": " + failure.what());
+    Log::Warning("It is kept as " + Files::SetAside(path));
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<UserLocalData> Peek() {
+  try {
+    return Read(RecordPath());
+  } catch (const StoreError&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<UserLocalData> Load() {
+  // The backup also serves when the file is missing: the last run may have ended just after setting it aside.
+  for (const std::string& path : {RecordPath(), RecordPath() + BackupSuffix}) {
+    std::optional<UserLocalData> record;
+    Log::Guard("loading the player's record", [&] { record = ReadOrSetAside(path); });
+    if (record) return record;
+  }
+  return GameDirector::FileHandler().LoadResrouces<UserLocalData>(GameConst::UserLocalDataKey,
+                                                                  GameConst::LocalDataFileName);
+}
+
+void Save(const UserLocalData& record) {
+  const std::string path = RecordPath();
+  if (ReadOrSetAside(path)) {
+    try {
+      Files::Duplicate(path, path + BackupSuffix);
+    } catch (const StoreError& failure) {
+      // New progress matters more than a fresh backup.
+      Log::Warning(failure.what());
+    }
+  }
+  GameDirector::FileHandler().Save(GameConst::UserLocalDataKey, record, GameConst::LocalDataFileName,
+                                   SaveType::Cloud);
+}
+
+}  // namespace Core::UserRecordFile
