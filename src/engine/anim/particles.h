@@ -54,6 +54,7 @@ struct Particle {
   float Life = 1;
   Color Tint;
   const engine::Sprite* Sprite = nullptr;
+  bool IsInTrigger = false;
 };
 
 // Pulls the particles of the emitters that list it toward its node.
@@ -83,6 +84,17 @@ class ParticleEmitter : public Drawable {
  protected:
   void OnEnable() override { Restart(); }
   void OnFrame() override;
+
+ private:
+  void Advance(float seconds);
+  void EmitDue(float seconds);
+  void Emit();
+  void ReportTrigger();
+
+  float _elapsed = 0;
+  // The fraction of a particle that earlier frames left over.
+  float _owed = 0;
+  bool _isBurstDue = true;
 };
 
 }  // namespace engine

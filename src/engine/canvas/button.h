@@ -18,6 +18,9 @@ class Button : public HitArea, public PressHandler {
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   void OnClick(const PointerEvent& event) override;
+
+ private:
+  bool _isHeld = false;
 };
 
 class Toggle : public Button {

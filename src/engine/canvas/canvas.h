@@ -10,12 +10,15 @@ namespace engine {
 // is under it a sorting order of its own.
 class Canvas : public Component {
  public:
+  // What is not on a canvas is drawn as if it were this far away.
+  static constexpr float DefaultPlaneDistance = 10;
+
   explicit Canvas(int sortingOrder = 0, Handle<engine::Camera> camera = {})
       : SortingOrder(sortingOrder), _camera(std::move(camera)) {}
 
   int SortingOrder;
   // Of two canvases with the same order, the nearer is drawn on top.
-  float PlaneDistance = 10;
+  float PlaneDistance = DefaultPlaneDistance;
   float ReferenceWidth = 800;
 
   // The reference width, and the height that the screen's shape gives it.
@@ -31,5 +34,8 @@ class Canvas : public Component {
  private:
   Handle<engine::Camera> _camera;
 };
+
+// The camera that shows the node: that of the nearest canvas above that has one, or the main camera.
+Camera& CameraOf(const Node& node);
 
 }  // namespace engine

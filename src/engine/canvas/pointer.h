@@ -66,4 +66,7 @@ HitArea* HitTest(Vec2 pixel);
 // Where the centre of the node's box is on the screen.
 Vec2 ScreenCenterOf(const Node& node);
 
+// The frame loop's part: delivers what the pointer did in this frame.
+void DispatchPointer();
+
 }  // namespace engine

@@ -31,6 +31,23 @@ class ScrollView : public HitArea, public DragHandler {
 
  protected:
   void OnLateFrame() override;
+  void OnDisable() override { _velocity = Vec2{0}; }
+
+ private:
+  bool Scrolls(int axis) const { return axis == 0 ? Horizontal : Vertical; }
+  Vec2 PointInViewport(Vec2 pixel) const;
+  Rect ContentBounds() const;
+  // How far the content would lie beyond its ends, were it moved by `shift`.
+  Vec2 Overshoot(Vec2 shift = Vec2{0}) const;
+  void SetNormalized(int axis, float position);
+  void Coast(float seconds);
+
+  bool _isDragged = false;
+  Vec2 _pointerAtGrab{0};
+  Vec2 _offsetAtGrab{0};
+  Vec2 _lastOffset{0};
+  Vec2 _velocity{0};
+  Tween _scrolling;
 };
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -18,9 +20,9 @@ struct Sprite {
   Vec2 Size{0};
   // The edges that a sliced image does not stretch, in design units.
   float BorderLeft = 0, BorderTop = 0, BorderRight = 0, BorderBottom = 0;
-  // Its place on its page, in fractions of the page from the top left.
+  // Where its pixels are: a page, and one of that page's cutouts.
   const struct AtlasPage* Page = nullptr;
-  Rect Region;
+  int Cutout = 0;
 };
 
 class Atlas {
@@ -34,7 +36,10 @@ class Atlas {
   const Sprite& Get(std::string_view spriteName) const;
 
  private:
+  explicit Atlas(std::string_view name);
+
   std::string _name;
+  std::vector<std::shared_ptr<AtlasPage>> _pages;
   std::map<std::string, Sprite, std::less<>> _sprites;
 };
 

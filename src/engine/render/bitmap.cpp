@@ -1,0 +1,25 @@
+#include "engine/render/bitmap.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Pixel ToPixel(Color color) {
+  const float alpha = std::clamp(color.A, 0.f, 1.f);
+  const auto channel = [alpha](float value) {
+    return static_cast<Pixel>(std::clamp(value, 0.f, 1.f) * alpha * 255 + 0.5f);
+  };
+  return channel(1) << 24 | channel(color.R) << 16 | channel(color.G) << 8 | channel(color.B);
+}
+
+bool Bitmap::IsOpaque() const {
+  return std::ranges::all_of(_pixels, [](Pixel pixel) { return pixel >> 24 == 255; });
+}
+
+Bitmap Bitmap::Framed() const {
+  Bitmap framed(_width + 2, _height + 2);
+  for (int y = 0; y < _height; ++y) std::copy_n(Row(y), _width, framed.Row(y + 1) + 1);
+  return framed;
+}
+
+}  // namespace engine

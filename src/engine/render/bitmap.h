@@ -1,0 +1,42 @@
+// A picture in memory.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/render/pixel_rect.h"
+
+namespace engine {
+
+// 0xAARRGGBB, the colour multiplied by the alpha, so that filtering never darkens an edge.
+using Pixel = std::uint32_t;
+
+Pixel ToPixel(Color color);
+
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = 0)
+      : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  Vec2 Size() const { return {_width, _height}; }
+  int Pitch() const { return _width * static_cast<int>(sizeof(Pixel)); }
+  std::size_t PixelCount() const { return _pixels.size(); }
+  // Rows count from the top.
+  Pixel* Row(int y) { return _pixels.data() + static_cast<std::size_t>(y) * _width; }
+  const Pixel* Row(int y) const { return _pixels.data() + static_cast<std::size_t>(y) * _width; }
+
+  bool IsOpaque() const;
+  // A copy with one transparent pixel more on every side.
+  Bitmap Framed() const;
+
+ private:
+  int _width = 0;
+  int _height = 0;
+  std::vector<Pixel> _pixels;
+};
+
+}  // namespace engine
