@@ -1,17 +1,22 @@
 #include "engine/application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/anim/tween.h"
+#include "engine/canvas/draw_scene.h"
+#include "engine/canvas/pointer.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/input.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/image_file.h"
 #include "engine/scene/main_thread.h"
 #include "engine/scene/per_run.h"
 #include "engine/scene/routines.h"
@@ -27,11 +32,13 @@ struct ExitRequest {
 }  // namespace
 
 struct Application::Parts {
+  std::optional<engine::Window> Window;
   bool IsPaused = false;
 };
 
 Application::Application(const AppSettings& settings) : _parts(std::make_unique<Parts>()) {
   PerRun<Screen>() = {settings.Width, settings.Height};
+  if (settings.HasWindow) _parts->Window.emplace(settings.Title);
   if (!settings.WritableFolder.empty()) Folders::SetWritable(settings.WritableFolder);
   if (!settings.DataFolder.empty()) Folders::SetData(settings.DataFolder);
   if (settings.Seed) {
@@ -50,12 +57,17 @@ Application::~Application() {
 
 int Application::Run() {
   using RealClock = std::chrono::steady_clock;
-  auto previous = RealClock::now();
+  auto previous = RealClock::now(), deadline = previous;
   while (!ExitCode()) {
     const auto start = RealClock::now();
+    if (_parts->Window) FollowWindow();
     RunFrame(std::chrono::duration<double>(start - previous).count());
+    if (!IsPaused()) ShowFrame();
     previous = start;
-    std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / Clock::TargetFrameRate()));
+    // Counted from the last deadline, so that oversleeping does not add up and cost a frame now and then.
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Clock::TargetFrameRate();
+    deadline = std::max(deadline + period, RealClock::now());
+    std::this_thread::sleep_until(deadline);
   }
   return *ExitCode();
 }
@@ -66,11 +78,26 @@ void Application::Step(int frames) {
 
 void Application::StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds / FixedStep))); }
 
+void Application::SavePicture(const std::string& path) { ImageFile::SavePng(TakePicture(), path); }
+
+void Application::ShowFrame() {
+  if (auto& window = _parts->Window) window->Show(DrawScene(window->View()));
+}
+
+void Application::FollowWindow() {
+  Window& window = *_parts->Window;
+  const bool wasHidden = window.IsHidden();
+  window.PollEvents();
+  if (window.IsHidden() != wasHidden) SetPaused(window.IsHidden());
+  if (window.WantsToClose()) Quit();
+}
+
 void Application::RunFrame(double elapsed) {
   if (IsPaused()) return;
   Clock::Tick(elapsed);
   Input::BeginFrame();
   MainThread::RunPosted();
+  DispatchPointer();
   Scene::RunFrameHooks();
   Routines::ResumeDue();
   Routines::ResumeYielded();

@@ -35,6 +35,8 @@ class Application {
   // Runs frames on the fixed step, without waiting or drawing.
   void Step(int frames = 1);
   void StepSeconds(double seconds);
+  // Draws the scene as it stands into the window, if there is one.
+  void ShowFrame();
   // Draws the scene as it stands into a PNG file. Throws when that fails.
   void SavePicture(const std::string& path);
 
@@ -50,6 +52,7 @@ class Application {
   static std::optional<int> ExitCode();
 
  private:
+  void FollowWindow();
   void RunFrame(double elapsed);
 
   struct Parts;
