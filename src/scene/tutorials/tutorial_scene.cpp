@@ -1,0 +1,131 @@
+#include "scene/tutorials/tutorial_scene.h"
+
+#include "core/game_director.h"
+#include "engine/canvas/canvas.h"
+#include "engine/scene/templates.h"
+#include "scene/draw_order.h"
+#include "scene/hud/hud_layout.h"
+#include "scene/hud/hud_scene.h"
+#include "scene/kit/motion.h"
+#include "ui/tutorials/tutorial_manager.h"
+#include "ui/tutorials/tutorial_view_one.h"
+#include "ui/tutorials/tutorial_view_two.h"
+
+namespace scene {
+
+using Core::TutorialView;
+
+namespace {
+
+constexpr const char* SwipeTutorial = "TutorialOne";
+constexpr const char* ComboTutorial = "TutorialTwo";
+
+template <class View>
+View& BuildOverlay(Node& root, int position, Core::UITag tag) {
+  root.Stretch().Add<Canvas>(DrawOrder::Tutorial);
+  root.Add<Group>();
+  auto& view = root.Add<View>();
+  view._nuxIndex = position;
+  view._levelIndex = position + 1;
+  view._uiTag = tag;
+  view._anim = root.Add<StateMachine>();
+  return view;
+}
+
+// The starfish with the step's message.
+Node& BuildSpeech(Node& root, TutorialView& view) {
+  Node& plate = HudPicture(root, "plate-sand").Sized({690, 138}).Named("Speech").Node();
+  const auto starfish = HudPicture(plate, "guide-starfish").Scaled(0.92f).At(Anchor::Left, {44, 6});
+  starfish.Node().Add<kit::Sway>(kit::Swing{.Degrees = 6, .Period = 2.2f});
+  view._message = kit::Text(plate, "", kit::Body(38), {530, 104}).At(56, 4);
+  return plate;
+}
+
+// A hand that swipes to and fro over the board, along `axis`.
+Node& BuildSwipe(Node& root, const HudLayout& layout, Vec2 axis) {
+  Node& swipe = HudLayout::Row(root, "Swipe", layout.BoardMiddle, 0);
+  HudPicture(swipe, "swipe-track").Rotated(axis.y * 90);
+  kit::Picture(swipe, EffectSprite("hand"))
+      .Node()
+      .Add<kit::Sway>(kit::Swing{.Shift = axis * 160.f, .Period = 2});
+  return swipe;
+}
+
+void Frame(Node& parent, Vec2 middle, Vec2 size) {
+  Node& frame = HudPicture(parent, "focus-frame").Sized(size).At(Anchor::Top, {middle.x, -middle.y}).Node();
+  frame.Add<kit::Sway>(kit::Swing{.Swell = 4.f / size, .Period = 1.1f});
+}
+
+// Darkens all but the moves and goals, and takes the tap that goes on.
+Node& BuildGoalsSpotlight(Node& root, TutorialView& view, const HudLayout& layout) {
+  Node& spotlight = root.AddChild("Spotlight").Stretch();
+  const float top = 1 - (layout.GoalRow - 82) / layout.Height;
+  const float bottom = 1 - (layout.GoalRow + 86) / layout.Height;
+  kit::Shade(spotlight).Node().Span({0, top}, {1, 1});
+  kit::Shade(spotlight).Node().Span({0, 0}, {1, bottom});
+  Frame(spotlight, {0, layout.GoalRow + 2}, {784, 196});
+
+  const auto next = kit::BareButton(spotlight, "Continue", Vec2{0}).Stretch();
+  next->Clicked.Add([&view] { view.OverlayClicked(); });
+  const auto hint =
+      kit::Text(spotlight, "Tap to continue", kit::Heading(46)).At(Anchor::Top, {0, -layout.GoalRow - 380});
+  hint.Node().Add<kit::Sway>(kit::Swing{.Swell = Vec2{0.04f}, .Period = 1.2f});
+  return spotlight;
+}
+
+// What the overlay shows for one value of the pointer's index.
+struct Pose {
+  Node* Pointer = nullptr;
+  // From the top; without it, the starfish says nothing.
+  std::optional<float> SpeechAt;
+};
+
+void AddPoses(TutorialView& view, Node& speech, const std::vector<Pose>& poses) {
+  auto& layer = view._anim->AddLayer();
+  for (int index = 0; index < std::ssize(poses); ++index) {
+    const std::string state = "Pose" + std::to_string(index);
+    layer.OnInteger(TutorialView::_animKey, index, state).State(state, [&speech, poses, pose = poses[index]] {
+      for (const Pose& other : poses)
+        if (other.Pointer) other.Pointer->SetActive(other.Pointer == pose.Pointer);
+      speech.SetActive(pose.SpeechAt.has_value()).At(Anchor::Top, {20, -pose.SpeechAt.value_or(0)});
+      return speech.SetScale(0.8f).ScaleTo(1, 0.3f).Ease(Easing::OutBack);
+    });
+  }
+}
+
+float UnderBoard(const HudLayout& layout) { return layout.Height - layout.SkillRow + 12; }
+
+void BuildSwipeTutorial(Node& root) {
+  const HudLayout layout;
+  auto& view = BuildOverlay<Core::TutorialViewOne>(root, 0, Core::UITag::NUX_1);
+  const std::vector<Pose> poses{{&BuildGoalsSpotlight(root, view, layout), layout.GoalRow + 210},
+                                {&BuildSwipe(root, layout, {1, 0}), UnderBoard(layout)},
+                                {&BuildSwipe(root, layout, {0, 1}), UnderBoard(layout)}};
+  AddPoses(view, BuildSpeech(root, view), poses);
+}
+
+void BuildComboTutorial(Node& root) {
+  const HudLayout layout;
+  auto& view = BuildOverlay<Core::TutorialViewTwo>(root, 1, Core::UITag::NUX_2);
+  Node& pointer = root.AddChild("Pointer").Stretch();
+  BuildSwipe(pointer, layout, {1, 0});
+  Frame(pointer, {(HudLayout::LadderWidth + HudLayout::MeterGap) / 2, layout.MeterRow},
+        {HudLayout::ComboWidth + 34, 106});
+  // After the swipe, the cards and the skill guide speak for themselves.
+  AddPoses(view, BuildSpeech(root, view), {{}, {&pointer, UnderBoard(layout)}});
+}
+
+}  // namespace
+
+void RegisterTutorialTemplates() {
+  Templates::Register(SwipeTutorial, BuildSwipeTutorial);
+  Templates::Register(ComboTutorial, BuildComboTutorial);
+}
+
+void BuildTutorials(Node& root, Core::GameDirector& director) {
+  auto& manager = root.AddChild("TutorialManager").Add<Core::TutorialManager>();
+  manager._tutorialViewPrefs = {SwipeTutorial, ComboTutorial};
+  director._tutorialManager = manager;
+}
+
+}  // namespace scene

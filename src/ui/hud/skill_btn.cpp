@@ -1,0 +1,61 @@
+#include "ui/hud/skill_btn.h"
+
+#include "board/ability_handler.h"
+#include "board/purchase_manager.h"
+#include "core/game_director.h"
+#include "core/util/string_util.h"
+#include "ui/gui_manager.h"
+
+namespace Core {
+
+namespace {
+
+int PriceOf(const SkillDefinition& def) {
+  return def.GetCost(GUIManager::State().Stats.PaidSkillCount->at(def.Skill));
+}
+
+int ChargesOf(const SkillDefinition& def) {
+  int charges = 0;
+  GameDirector::Instance().AbilityHandler().TryToGetFreeSkill(def.Skill, charges);
+  return charges;
+}
+
+std::string ChargesText(int charges) { return "Free X" + std::to_string(charges); }
+
+}  // namespace
+
+void SkillBtn::OnFirstFrame() {
+  _cancelBtn->Clicked.Add([] { Post(BoardAction::CancelSkill); });
+}
+
+void SkillBtn::Init(const SkillDefinition& def, int skillId) {
+  UpdateTextCost(def);
+  HideHighlightButton();
+  _button->Clicked.Remove(this);
+  _button->Clicked.Add([this, &def, skillId] { OnPress(def, skillId); }, this);
+  _icon->Sprite = def.Icon;
+  _highlightIcon->Sprite = def.Icon;
+  _glow->SetActive(def.Skill == Skill::FiveMove);
+}
+
+void SkillBtn::UpdateTextCost(const SkillDefinition& def) {
+  _amountSkillInventoryForFx = ChargesOf(def);
+  _isFree = _amountSkillInventoryForFx > 0;
+  const std::string text =
+      _isFree ? ChargesText(_amountSkillInventoryForFx) : StringUtil::FormatNumber(PriceOf(def));
+  _amountFreeSkillText->SetText(text);
+  _cost->SetText(text);
+}
+
+void SkillBtn::UpdateTextFxAmountSkillInventory() {
+  if (_amountSkillInventoryForFx > 0) _cost->SetText(ChargesText(--_amountSkillInventoryForFx));
+}
+
+void SkillBtn::OnPress(const SkillDefinition& def, int skillId) {
+  if (!_lastClick.Accept()) return;
+  const bool fromCard = ChargesOf(def) > 0;
+  if (!fromCard && !PurchaseManager::IsSufficientCoin(PriceOf(def))) return;
+  Post(UIAction::ShowSkillGuide, {Query::Pair("id", skillId), Query::Pair("fromCard", fromCard)});
+}
+
+}  // namespace Core

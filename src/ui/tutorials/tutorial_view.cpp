@@ -1,0 +1,82 @@
+#include "ui/tutorials/tutorial_view.h"
+
+#include "core/game_controller.h"
+#include "core/game_director.h"
+#include "input/core_input_handler.h"
+#include "ui/tutorials/tutorial_manager.h"
+
+namespace Core {
+
+void TutorialView::OnCreate() {
+  View::OnCreate();
+  auto& events = GameDirector::Events();
+  events.AddEventHandler(this, &TutorialView::HandleUIActionEvent);
+  events.AddEventHandler(this, &TutorialView::HandleBoardActionEvent);
+  events.AddEventHandler(this, &TutorialView::HandleGameState);
+  ResetState();
+}
+
+void TutorialView::OnDestroy() {
+  auto& events = GameDirector::Events();
+  events.RemoveEventHandler(this, &TutorialView::HandleUIActionEvent);
+  events.RemoveEventHandler(this, &TutorialView::HandleBoardActionEvent);
+  events.RemoveEventHandler(this, &TutorialView::HandleGameState);
+}
+
+void TutorialView::HandleGameState(const GameStateEvent& event) {
+  if (event.State == GameState::Home) TryStartNUX();
+}
+
+void TutorialView::HandleUIActionEvent(const UIActionEvent& event) {
+  const UIAction action = event.UIActionType;
+  if (action == UIAction::WinContinue) TryStartNUX();
+  if (action == UIAction::Play || action == UIAction::ShowWinCalculating) NextNUX();
+}
+
+void TutorialView::HandleBoardActionEvent(const BoardActionEvent& event) {
+  if (event.Type == BoardAction::Move) HideIndicatorNUX();
+  if (event.Type == BoardAction::DispatchCompleted) NextNUX();
+}
+
+void TutorialView::OverlayClicked() {
+  if (_tutStep > 1) NextNUX();
+}
+
+void TutorialView::TryStartNUX() {
+  if (!_isPlayed && _nuxIndex == TutorialManager::NUXIndex()) StartRoutine(StartNUX());
+}
+
+bool TutorialView::EnterNextStep(int stepCount) {
+  if (!_isPlayed) return false;
+  if (++_tutStep >= stepCount) {
+    _tutStep = stepCount - 1;
+    DisableNUXView();
+    return false;
+  }
+  SetActive(true);
+  CoreInputHandler::EnableSwipVertical();
+  CoreInputHandler::EnableSwipeHorizon();
+  return true;
+}
+
+void TutorialView::DisableNUXView() {
+  ResetState();
+  GameDirector::Instance().GameController().ResumeGame();
+  TutorialManager::DisableNUX();
+}
+
+void TutorialView::HideIndicatorNUX() {
+  PlayPointer(0);
+  SetActive(false);
+}
+
+void TutorialView::ResetState() {
+  _isPlayed = false;
+  HideIndicatorNUX();
+}
+
+void TutorialView::Report(const std::string& eventName) {
+  GameDirector::Events().HandleEvent(AnalyticsEvent(eventName));
+}
+
+}  // namespace Core
