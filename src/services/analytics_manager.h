@@ -51,8 +51,6 @@ class AnalyticsManager : public Object {
     ShopClaimFree
   };
 
-  static constexpr const char* TrackingInfoFile = "UserTrackingInfo.bytes";
-
   // --- Start-up.
 
   void AddEventListener();
@@ -98,9 +96,9 @@ class AnalyticsManager : public Object {
 
  private:
   void InitializeAnalytics();
-  void InitializeRemoteConfig();
-  void FetchDataAsync();
-  void FetchComplete(TaskEnd fetchTask);
+  static void InitializeRemoteConfig();
+  static void FetchDataAsync();
+  static void FetchComplete(TaskEnd fetchTask);
 
   void OnUserLocalDataChangeCompleted(const UserDataChangeCompeletedEvent& event);
   void OnGameStateChange(const GameStateEvent& event);

@@ -12,6 +12,7 @@ namespace Core {
 
 // A named value, kept as text. The numeric operations throw when the text is not an integer.
 struct PropertyAttribute {
+  PropertyAttribute() = default;
   PropertyAttribute(std::string key, std::string value) : Key(std::move(key)), Value(std::move(value)) {}
 
   void SetValue(std::string value) { Value = std::move(value); }

@@ -3,10 +3,10 @@
 
 #include <deque>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 
-#include "core/prelude.h"
+#include "data/definitions/main_configs.h"
 #include "engine/scene/component.h"
 
 namespace Core {
@@ -20,6 +20,21 @@ class AssetManager : public Component {
 
   // Reports its progress as UI action Loading. Whatever the server does, it ends, with the completion notice.
   Routine DownloadMainConfig();
+
+ private:
+  // Puts downloaded bytes in their place, and answers whether it did.
+  using Store = std::function<bool(const std::string& bytes)>;
+
+  Routine Refresh();
+  Routine DownloadFiles();
+  Routine DownloadAndSaveToFile(std::string url, Store store);
+
+  static std::optional<MainConfigs> InitDefaultMainConfig();
+  static void UpdateLoadingUI(int percent, const std::string& message);
+  static void LoadingDone() { UpdateLoadingUI(100, "Completed"); }
+
+  std::deque<ConfigItem> _downloadUrls;
+  bool _downloadResult = false;
 };
 
 }  // namespace Core

@@ -38,6 +38,11 @@ bool IsRejection(const HttpResponse& response) {
 
 }  // namespace
 
+const char* NameOf(DependencyStatus status) {
+  if (status == DependencyStatus::Available) return "Available";
+  return status == DependencyStatus::UnavailableBadAddress ? "UnavailableBadAddress" : "UnavailableOther";
+}
+
 AnalyticsClient::AnalyticsClient() : _address(PerRun<ServiceAddresses>().Analytics) {}
 
 AnalyticsClient::~AnalyticsClient() {

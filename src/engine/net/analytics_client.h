@@ -22,6 +22,7 @@ struct EventParameter {
 };
 
 enum class DependencyStatus { Available, UnavailableBadAddress, UnavailableOther };
+const char* NameOf(DependencyStatus status);
 
 class AnalyticsClient : public Object {
  public:

@@ -1,0 +1,114 @@
+#include "audio/sound_manager.h"
+
+#include "audio/sound_palette.h"
+#include "core/events/events.h"
+#include "core/game_director.h"
+#include "data/user/user_manager.h"
+#include "ui/view_type.h"
+
+namespace Core {
+namespace {
+
+constexpr float MusicFadeSeconds = 1;
+constexpr char CoinSound[] = "UI/coin_earn";
+
+// Everything is off until the player's record is loaded.
+PlayerSetting Switches() {
+  const auto record = GameDirector::Instance().UserManager().UserLocalData();
+  return record ? record->PlayerSetting : PlayerSetting{false, false};
+}
+
+void PlayEffect(const std::string& name) { SoundPalette::PlaySound(name, 1, 1); }
+
+void PlayMusicOf(GameState state) {
+  if (state == GameState::Home) SoundManager::PlayMusic("BGMHome/Random", true);
+  if (state == GameState::Playing) SoundManager::PlayMusic("BGMPlay/Random", true);
+}
+
+}  // namespace
+
+void SoundManager::OnCreate() {
+  EventManager& events = GameDirector::Events();
+  events.AddEventHandler(this, &SoundManager::BoardActionHandle);
+  events.AddEventHandler(this, &SoundManager::UIActionHandle);
+  events.AddEventHandler(this, &SoundManager::SoundActionHandle);
+  events.AddEventHandler(this, &SoundManager::OnGameStateChange);
+  events.AddEventHandler(this, &SoundManager::OnUserDataActionHandler);
+}
+
+void SoundManager::OnDestroy() {
+  EventManager& events = GameDirector::Events();
+  events.RemoveEventHandler(this, &SoundManager::BoardActionHandle);
+  events.RemoveEventHandler(this, &SoundManager::UIActionHandle);
+  events.RemoveEventHandler(this, &SoundManager::SoundActionHandle);
+  events.RemoveEventHandler(this, &SoundManager::OnGameStateChange);
+  events.RemoveEventHandler(this, &SoundManager::OnUserDataActionHandler);
+}
+
+void SoundManager::BoardActionHandle(const BoardActionEvent& event) {
+  if (!Switches().IsSoundOn) return;
+  if (event.Type == BoardAction::MergeAt) PlayEffect("UI/merge_coin");
+  if (event.Type == BoardAction::Move) PlayEffect("UI/move");
+}
+
+void SoundManager::UIActionHandle(const UIActionEvent& event) {
+  if (!Switches().IsSoundOn) return;
+  if (event.UIActionType == UIAction::GoalChange) {
+    if (!Query::GetBool("isInit", event.QueryStr)) PlayEffect("UI/collect_goal");
+  } else if (event.UIActionType == UIAction::ShowPopup) {
+    const auto popup = Query::GetEnum<ViewType>("popup", event.QueryStr);
+    PlayEffect("Popup/" + NameOf(popup));
+    if (popup == ViewType::Win) SoundPalette::StopSound(CoinSound);
+  } else if (event.UIActionType == UIAction::WinContinue) {
+    SoundPalette::StopSound(CoinSound);
+  }
+}
+
+void SoundManager::SoundActionHandle(const SoundActionEvent& event) {
+  if (!Switches().IsSoundOn) return;
+  const std::string name = Query::GetString("sound", event.QueryStr);
+  if (event.TypeAction == SoundAction::Play) PlayEffect(name);
+  if (event.TypeAction == SoundAction::Stop) SoundPalette::StopSound(name);
+}
+
+void SoundManager::OnGameStateChange(const GameStateEvent& event) {
+  if (Switches().IsMusicOn) PlayMusicOf(event.State);
+}
+
+void SoundManager::OnUserDataActionHandler(const UserDataActionEvent& event) {
+  if (event.Action != UserDataAction::ChangePlayerSetting) return;
+  if (!Query::GetBool("soundSetting", event.QueryStr)) SoundPalette::StopSound();
+  if (!Query::GetBool("musicSetting", event.QueryStr))
+    PauseMusic();
+  else if (MusicVoice())
+    ResumeMusic();
+  else
+    PlayMusicOf(GameDirector::Instance().GameState());
+}
+
+// Null unless it plays the music. Once music was stopped by its name, the voice may have gone to an effect.
+Voice* SoundManager::MusicVoice() {
+  Voice* voice = GameDirector::Instance().SoundManager()._musicSource.Get();
+  return voice && voice->IsPlaying() && voice->IsLooping() ? voice : nullptr;
+}
+
+void SoundManager::PlayMusic(const std::string& nameMusic, bool /*isOverride*/) {
+  if (Voice* previous = MusicVoice()) {
+    // Its fades would otherwise go on to work on the voice's next sound.
+    Tweens::KillAllOf(*previous);
+    previous->Stop();
+  }
+  const Handle<Voice> voice = SoundPalette::PlaySound(nameMusic, 1, 1);
+  GameDirector::Instance().SoundManager()._musicSource = voice;
+  if (voice) voice->SetLooping(true);
+}
+
+void SoundManager::PauseMusic() {
+  if (Voice* voice = MusicVoice()) voice->FadeTo(0, MusicFadeSeconds).Ease(Easing::Linear);
+}
+
+void SoundManager::ResumeMusic() {
+  if (Voice* voice = MusicVoice()) voice->FadeTo(1, MusicFadeSeconds).Ease(Easing::Linear);
+}
+
+}  // namespace Core

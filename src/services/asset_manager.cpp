@@ -1,0 +1,161 @@
+#include "services/asset_manager.h"
+
+#include <fmt/format.h>
+
+#include "core/events/events.h"
+#include "core/game_const.h"
+#include "core/game_director.h"
+#include "core/logging/core_logger.h"
+#include "data/storage/data_files.h"
+#include "data/storage/file_handler.h"
+#include "data/storage/file_utilities.h"
+#include "data/storage/stored_layouts.h"
+#include "engine/net/reachability.h"
+#include "engine/platform/log.h"
+#include "engine/store/files.h"
+#include "engine/store/keyed_save_file.h"
+#include "services/download_file_util.h"
+#include "services/download_target.h"
+#include "services/pending_downloads.h"
+
+namespace Core {
+namespace {
+
+constexpr float PauseBetweenFiles = 0.1f;
+
+std::optional<MainConfigs> LoadMainConfig(SaveType from) {
+  return GameDirector::FileHandler().Load<MainConfigs>(GameConst::MainGameConfigKey,
+                                                       GameConst::MainGameConfigFileName, from);
+}
+
+void WarnOfFailure(const std::string& url) { CoreLogger::LogWarning("MainConfigs download failed " + url); }
+
+void ReportInvalidMainConfig(const std::string& url) {
+  CoreLogger::LogError(
+      "MainConfigs download success but no valid config please recheck your file on cloud server, url: " +
+      url);
+}
+
+bool Save(const std::string& bytes, const std::string& saveToPath) {
+  CoreLogger::Log(saveToPath);
+  return FileUtilities::SaveFile(bytes, saveToPath, false);
+}
+
+bool StoreMainConfig(const std::string& bytes, const std::string& url, const MainConfigs& current) {
+  if (DataFiles::FindFault(GameConst::MainGameConfigFileName, bytes)) {
+    ReportInvalidMainConfig(url);
+    return false;
+  }
+  PendingDownloads::Note(current,
+                         KeyedSaveFile(bytes).Load<MainConfigs>(GameConst::MainGameConfigKey).value());
+  return Save(bytes, GameConst::MainGameConfigFileName);
+}
+
+bool StoreDataFile(const std::string& bytes, const std::string& localPath) {
+  if (const auto fault = DataFiles::FindFault(localPath, bytes)) {
+    CoreLogger::LogError(fmt::format("The download of {} cannot be read: {}", localPath, *fault));
+    return false;
+  }
+  if (!Save(bytes, localPath)) return false;
+  PendingDownloads::Strike(localPath);
+  return true;
+}
+
+}  // namespace
+
+Routine AssetManager::DownloadMainConfig() {
+  UpdateLoadingUI(1, "Start Downloading...");
+  try {
+    co_await Refresh();
+  } catch (...) {
+    // The files that the game has will do, so nothing here may stop start-up.
+    engine::Log::CurrentException("the start-up download");
+  }
+  LoadingDone();
+}
+
+Routine AssetManager::Refresh() {
+  std::optional<MainConfigs> current = LoadMainConfig(SaveType::Cloud);
+  if (!current) {
+    current = InitDefaultMainConfig();
+    GameDirector::FileHandler().SetSaveType(SaveType::Streaming);
+  }
+  if (!current) {
+    CoreLogger::Log("Cannot load default config in any case. Build fail absolutely");
+    UpdateLoadingUI(0, "Error!!! please re-install your game");
+    co_await NextFrame();
+    co_return;
+  }
+  const bool hasServer = !current->MainConfig.Data.empty();
+  if (!hasServer || !Reachability::CanReach(current->MainConfig.Data)) co_return;
+
+  const std::string url = current->MainConfig.GetURL();
+  Store store = [url, inUse = *current](const std::string& bytes) {
+    return StoreMainConfig(bytes, url, inUse);
+  };
+  co_await DownloadAndSaveToFile(url, std::move(store));
+  if (!_downloadResult) {
+    WarnOfFailure(url);
+    co_return;
+  }
+  const std::optional<MainConfigs> newest = LoadMainConfig(SaveType::Cloud);
+  if (!newest) {
+    ReportInvalidMainConfig(url);
+    co_return;
+  }
+
+  GameDirector::FileHandler().SetSaveType(SaveType::Cloud);
+  UpdateLoadingUI(31, "Download Configs");
+  for (ConfigItem& item : PendingDownloads::Due(*current, *newest)) _downloadUrls.push_back(std::move(item));
+  co_await DownloadFiles();
+}
+
+// Stops at the first failure. That file and those after it stay pending for the next start.
+Routine AssetManager::DownloadFiles() {
+  while (!_downloadUrls.empty()) {
+    const ConfigItem item = std::move(_downloadUrls.front());
+    _downloadUrls.pop_front();
+    if (!IsAllowedDownloadTarget(item.LocalPath)) {
+      CoreLogger::LogError(fmt::format("{} may not be stored as {}", item.Configname, item.LocalPath));
+      co_return;
+    }
+    Store store = [path = item.LocalPath](const std::string& bytes) { return StoreDataFile(bytes, path); };
+    co_await DownloadAndSaveToFile(item.GetURL(), std::move(store));
+    co_await Seconds(PauseBetweenFiles);
+    if (!_downloadResult) co_return;
+
+    const std::size_t remaining = _downloadUrls.size();
+    CoreLogger::Log(fmt::format("{}: {}", remaining > 0 ? "downloadUrls.Count" : "LoadingDone", remaining));
+    if (remaining > 0) UpdateLoadingUI(remaining == 1 ? 100 : 0, item.LocalPath + "...");
+  }
+}
+
+// Ends after the first attempt. A retry that succeeds later still stores its file.
+Routine AssetManager::DownloadAndSaveToFile(std::string url, Store store) {
+  _downloadResult = false;
+  if (url.empty()) co_return;
+  DownloadCallback onResult = [manager = Handle(this), url, store](const ExtraInfoDownload* result) {
+    bool isStored = false;
+    try {
+      isStored = result && store(result->www->Body);
+    } catch (const StoreError& failure) {
+      CoreLogger::LogError(failure.what());
+    }
+    if (!isStored) WarnOfFailure(url);
+    if (manager) manager->_downloadResult = isStored;
+  };
+  co_await DownloadFileUtil::Instance().OnDownloadFile(url, std::move(onResult), TimeOut, MaxRetries);
+}
+
+std::optional<MainConfigs> AssetManager::InitDefaultMainConfig() {
+  if (auto streamed = LoadMainConfig(SaveType::Streaming)) return streamed;
+  auto builtIn = LoadMainConfig(SaveType::Resources);
+  GameDirector::FileHandler().SetSaveType(SaveType::Resources);
+  return builtIn;
+}
+
+void AssetManager::UpdateLoadingUI(int percent, const std::string& message) {
+  Post(UIAction::Loading, {Query::Pair("percent", percent), Query::Pair("message", message)});
+}
+
+}  // namespace Core
