@@ -65,7 +65,7 @@ class GUIManager : public Component {
   // --- Start-up and the bus: gui_manager.cpp.
   void Initialize();
   Routine LoadTemplates();
-  Routine LoadInto(ViewCache& cache, std::vector<ViewAssetRef> templates);
+  Routine LoadInto(ViewCache& cache, const std::vector<ViewAssetRef>& templates);
   void Dispatch(const UIActionEvent& event);
   void OnGameStateChange(const GameStateEvent& event);
   void OnUserLocalDataChangeCompleted(const UserDataChangeCompeletedEvent& event);

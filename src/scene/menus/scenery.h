@@ -1,0 +1,19 @@
+// The illustrated, gently moving backgrounds of the menus.
+#pragma once
+
+#include "scene/kit/kit.h"
+
+namespace scene {
+
+inline const Sprite& MenuSprite(std::string_view name) { return Atlas::Load("Menu").Get(name); }
+
+// The beach under the game's logo. The splash, the loading screen and the home page all stand on it, so that
+// start-up is one unbroken picture.
+void AddSeaside(Node& page);
+// The sea bed, with fish and bubbles.
+void AddLagoon(Node& page);
+void AddPageTitle(Node& page, std::string title);
+// The game's mascot, rocking on its legs.
+void AddCrab(Node& parent, Vec2 position, float scale);
+
+}  // namespace scene
