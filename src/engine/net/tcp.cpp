@@ -1,0 +1,145 @@
+#include "engine/net/tcp.h"
+
+// The fences in the library's reference counts are ones that ThreadSanitizer cannot model.
+#if defined(__SANITIZE_THREAD__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wtsan"
+#endif
+
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/write.hpp>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace engine {
+namespace {
+
+using asio::ip::tcp;
+
+constexpr std::chrono::milliseconds LongestLinger{200};
+
+std::string TextOf(const asio::error_code& error) { return error ? error.message() : std::string(); }
+
+}  // namespace
+
+struct SocketThread::Parts {
+  asio::io_context Context;
+  asio::executor_work_guard<asio::io_context::executor_type> KeepRunning = asio::make_work_guard(Context);
+  std::thread Thread{[this] { Context.run(); }};
+};
+
+SocketThread::SocketThread() : _parts(std::make_unique<Parts>()) {}
+
+SocketThread::~SocketThread() {
+  _parts->KeepRunning.reset();
+  _parts->Thread.join();
+}
+
+// Only the socket thread touches the socket. Pending operations keep the stream alive.
+class TcpConnection::Stream : public std::enable_shared_from_this<Stream> {
+ public:
+  Stream(asio::io_context& context, Completion onSent)
+      : _context(context), _socket(context), _linger(context), _onSent(std::move(onSent)) {}
+
+  void Connect(const tcp::endpoint& endpoint, const Completion& onConnected) {
+    asio::post(_context, [self = shared_from_this(), endpoint, onConnected] {
+      self->_socket.async_connect(endpoint, [self, onConnected](const asio::error_code& error) {
+        self->SetUp(!error);
+        onConnected(TextOf(error));
+      });
+    });
+  }
+
+  void Send(std::string message) {
+    const std::scoped_lock lock(_mutex);
+    if (!_isUp) throw std::runtime_error("The connection is not open");
+    if (_waiting.size() == MostWaitingMessages) _waiting.pop_front();
+    _waiting.push_back(std::move(message));
+    if (!std::exchange(_isWriting, true))
+      asio::post(_context, [self = shared_from_this()] { self->WriteNext(); });
+  }
+
+  void Close() {
+    asio::post(_context, [self = shared_from_this()] {
+      self->_isClosing = true;
+      if (!self->IsWriting()) return self->ShutDown();
+      self->_linger.expires_after(LongestLinger);
+      self->_linger.async_wait([self](const asio::error_code&) { self->ShutDown(); });
+    });
+  }
+
+ private:
+  // One write at a time: two at once could interleave their bytes.
+  void WriteNext() {
+    if (!TakeNext()) {
+      if (_isClosing) ShutDown();
+      return;
+    }
+    asio::async_write(_socket, asio::buffer(_outgoing),
+                      [self = shared_from_this()](const asio::error_code& error, size_t) {
+                        if (error) self->SetUp(false);
+                        self->_onSent(TextOf(error));
+                        self->WriteNext();
+                      });
+  }
+
+  bool TakeNext() {
+    const std::scoped_lock lock(_mutex);
+    _isWriting = _isUp && !_waiting.empty();
+    if (!_isWriting) return false;
+    _outgoing = std::move(_waiting.front());
+    _waiting.pop_front();
+    return true;
+  }
+
+  void ShutDown() {
+    asio::error_code ignored;
+    _linger.cancel();
+    _socket.shutdown(tcp::socket::shutdown_both, ignored);
+    _socket.close(ignored);
+  }
+
+  void SetUp(bool isUp) {
+    const std::scoped_lock lock(_mutex);
+    _isUp = isUp;
+  }
+
+  bool IsWriting() {
+    const std::scoped_lock lock(_mutex);
+    return _isWriting;
+  }
+
+  asio::io_context& _context;
+  tcp::socket _socket;
+  asio::steady_timer _linger;
+  Completion _onSent;
+  std::string _outgoing;
+  bool _isClosing = false;
+
+  // Guards the three below, which the sending thread shares.
+  std::mutex _mutex;
+  std::deque<std::string> _waiting;
+  bool _isUp = false;
+  bool _isWriting = false;
+};
+
+TcpConnection::TcpConnection(SocketThread& thread, const std::string& host, int port, Completion onConnected,
+                             Completion onSent) {
+  asio::io_context& context = thread._parts->Context;
+  const auto addresses =
+      tcp::resolver(context).resolve(host, std::to_string(port), tcp::resolver::numeric_service);
+  if (addresses.empty()) throw std::runtime_error("No address is known for " + host);
+  _stream = std::make_shared<Stream>(context, std::move(onSent));
+  _stream->Connect(addresses.begin()->endpoint(), onConnected);
+}
+
+TcpConnection::~TcpConnection() { _stream->Close(); }
+
+void TcpConnection::Send(std::string message) { _stream->Send(std::move(message)); }
+
+}  // namespace engine
