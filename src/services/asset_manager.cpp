@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "core/events/events.h"
 #include "core/game_const.h"
 #include "core/game_director.h"
@@ -11,6 +13,7 @@
 #include "data/storage/file_utilities.h"
 #include "data/storage/stored_layouts.h"
 #include "engine/net/reachability.h"
+#include "engine/net/web_address.h"
 #include "engine/platform/log.h"
 #include "engine/store/files.h"
 #include "engine/store/keyed_save_file.h"
@@ -41,18 +44,25 @@ bool Save(const std::string& bytes, const std::string& saveToPath) {
   return FileUtilities::SaveFile(bytes, saveToPath, false);
 }
 
+std::optional<MainConfigs> ParseMainConfig(const std::string& bytes) {
+  if (DataFiles::FindFault(GameConst::MainGameConfigFileName, bytes)) return std::nullopt;
+  return KeyedSaveFile(bytes).Load<MainConfigs>(GameConst::MainGameConfigKey);
+}
+
 bool StoreMainConfig(const std::string& bytes, const std::string& url, const MainConfigs& current) {
-  if (DataFiles::FindFault(GameConst::MainGameConfigFileName, bytes)) {
+  const std::optional<MainConfigs> newest = ParseMainConfig(bytes);
+  // A manifest without an address of its own would be the last that this player ever received.
+  if (!newest || !IsWebAddress(newest->MainConfig.Data)) {
     ReportInvalidMainConfig(url);
     return false;
   }
-  PendingDownloads::Note(current,
-                         KeyedSaveFile(bytes).Load<MainConfigs>(GameConst::MainGameConfigKey).value());
+  PendingDownloads::Note(current, *newest);
   return Save(bytes, GameConst::MainGameConfigFileName);
 }
 
 bool StoreDataFile(const std::string& bytes, const std::string& localPath) {
-  if (const auto fault = DataFiles::FindFault(localPath, bytes)) {
+  // The path tells what the file must be, however it is spelled.
+  if (const auto fault = DataFiles::FindFault(std::filesystem::path(localPath).lexically_normal(), bytes)) {
     CoreLogger::LogError(fmt::format("The download of {} cannot be read: {}", localPath, *fault));
     return false;
   }
