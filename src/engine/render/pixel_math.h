@@ -1,37 +1,67 @@
-// Mixing of pixels, all four channels at a time in the 16-bit lanes of one integer.
+// Mixing of pixels, four at a time, in the compiler's portable vector types.
 #pragma once
+
+#include <cstring>
 
 #include "engine/render/bitmap.h"
 
 namespace engine {
 
-using WidePixel = std::uint64_t;
+inline constexpr int PixelsAtOnce = 4;
 
-inline constexpr WidePixel LowBytes = 0x00FF00FF00FF00FF;
-inline constexpr WidePixel Halves = 0x0080008000800080;
+using Pixels = Pixel __attribute__((vector_size(16)));
+// Two channels of each of four pixels, with room to multiply them; or a share, from 0 to 256, for each.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
 
-inline WidePixel Widen(Pixel pixel) { return (pixel | WidePixel{pixel} << 24) & LowBytes; }
-inline Pixel Narrow(WidePixel wide) { return static_cast<Pixel>(wide | wide >> 24); }
-
-// Shares run from 0 to 256.
-inline unsigned ShareOf(unsigned byte) { return byte + (byte >> 7); }
-inline WidePixel Mix(WidePixel a, WidePixel b, unsigned shareOfB) {
-  return (a * (256 - shareOfB) + b * shareOfB + Halves) >> 8 & LowBytes;
+inline Pixels Load(const Pixel* from) {
+  Pixels pixels;
+  std::memcpy(&pixels, from, sizeof pixels);
+  return pixels;
 }
 
-// Channel by channel.
-inline Pixel Multiply(Pixel pixel, Pixel tint) {
-  const auto channel = [=](int shift) { return ((pixel >> shift & 255) * ShareOf(tint >> shift & 255) + 128) >> 8 << shift; };
-  return channel(24) | channel(16) | channel(8) | channel(0);
+inline void Store(Pixels pixels, Pixel* to) { std::memcpy(to, &pixels, sizeof pixels); }
+
+inline Lanes BlueAndRed(Pixels pixels) { return reinterpret_cast<Lanes>(pixels) & 255; }
+inline Lanes GreenAndAlpha(Pixels pixels) { return reinterpret_cast<Lanes>(pixels) >> 8; }
+inline Pixels Join(Lanes blueAndRed, Lanes greenAndAlpha) {
+  return reinterpret_cast<Pixels>(blueAndRed | greenAndAlpha << 8);
+}
+
+// One share for each pixel, given to both its lanes.
+inline Lanes Shares(Pixels shares) { return reinterpret_cast<Lanes>(shares | shares << 16); }
+inline Lanes ShareOf(Lanes bytes) { return bytes + (bytes >> 7); }
+inline Lanes Scaled(Lanes channels, Lanes share) { return (channels * share + 128) >> 8; }
+
+inline Pixels Mix(Pixels a, Pixels b, Lanes shareOfB) {
+  const auto mix = [=](Lanes from, Lanes to) { return (from * (256 - shareOfB) + to * shareOfB + 128) >> 8; };
+  return Join(mix(BlueAndRed(a), BlueAndRed(b)), mix(GreenAndAlpha(a), GreenAndAlpha(b)));
+}
+
+inline Pixels Multiply(Pixels pixels, Pixels tint) {
+  return Join(Scaled(BlueAndRed(pixels), ShareOf(BlueAndRed(tint))),
+              Scaled(GreenAndAlpha(pixels), ShareOf(GreenAndAlpha(tint))));
 }
 
 // `top` laid over `bottom`. Light that adds up beyond white stays white.
-inline Pixel Over(Pixel top, Pixel bottom) {
-  if (top >> 24 == 255) return top;
-  if (top == 0) return bottom;
-  const WidePixel sum = Widen(top) + Mix(Widen(bottom), 0, ShareOf(top >> 24));
-  const WidePixel overflows = sum >> 8 & LowBytes;
-  return Narrow((sum | overflows * 255) & LowBytes);
+inline Pixels Over(Pixels top, Pixels bottom) {
+  using SignedLanes = std::int16_t __attribute__((vector_size(16)));
+  const Lanes showing = 256 - ShareOf(Shares(top >> 24));
+  const auto over = [=](Lanes upper, Lanes lower) {
+    const auto sum = reinterpret_cast<SignedLanes>(upper + Scaled(lower, showing));
+    return reinterpret_cast<Lanes>(sum < 255 ? sum : 255);
+  };
+  return Join(over(BlueAndRed(top), BlueAndRed(bottom)), over(GreenAndAlpha(top), GreenAndAlpha(bottom)));
+}
+
+// Lays a run of pixels, tinted, over `target`.
+inline void Blend(const Pixel* source, Pixel tint, Pixel* target, int count) {
+  const Pixels tints = Pixels{} + tint;
+  int i = 0;
+  for (; i + PixelsAtOnce <= count; i += PixelsAtOnce) {
+    const Pixels top = tint == 0xFFFFFFFF ? Load(source + i) : Multiply(Load(source + i), tints);
+    Store(Over(top, Load(target + i)), target + i);
+  }
+  for (; i < count; ++i) target[i] = Over(Multiply(Pixels{source[i]}, tints), Pixels{target[i]})[0];
 }
 
 }  // namespace engine

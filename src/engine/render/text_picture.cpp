@@ -23,7 +23,8 @@ class DistanceMap {
   void Add(const Glyph& glyph, Vec2 pen, float pixelsPerEm, float reach) {
     const auto toPixels = [&](float x, float y) { return pen + Vec2{x, -y} * pixelsPerEm; };
     const glm::ivec2 from = glm::max(toPixels(glyph.Ink.Min.x, glyph.Ink.Max.y) - reach, Vec2{0});
-    const glm::ivec2 to = glm::min(toPixels(glyph.Ink.Max.x, glyph.Ink.Min.y) + reach + 1.f, Vec2{_width, _height});
+    const glm::ivec2 to =
+        glm::min(toPixels(glyph.Ink.Max.x, glyph.Ink.Min.y) + reach + 1.f, Vec2{_width, _height});
     const Vec2 firstCell = toPixels(glyph.TopLeft.x, glyph.TopLeft.y);
     const float cellsPerPixel = Glyph::CellsPerEm / pixelsPerEm;
 
@@ -37,8 +38,8 @@ class DistanceMap {
         const float column = (x + 0.5f - firstCell.x) * cellsPerPixel;
         if (column < 0 || column >= glyph.Columns - 1) continue;
         const int i = static_cast<int>(column);
-        const float ems =
-            glm::mix(glm::mix(upper[i], lower[i], down), glm::mix(upper[i + 1], lower[i + 1], down), column - i);
+        const float ems = glm::mix(glm::mix(upper[i], lower[i], down),
+                                   glm::mix(upper[i + 1], lower[i + 1], down), column - i);
         float& nearest = _distances[y * _width + x];
         nearest = std::min(nearest, ems * pixelsPerEm);
       }
@@ -53,7 +54,9 @@ class DistanceMap {
 };
 
 // The share of a pixel that lies inside an edge at this distance, from 0 to 255.
-int CoverageAt(float distance) { return static_cast<int>(std::clamp(0.5f - distance, 0.f, 1.f) * 255 + 0.5f); }
+int CoverageAt(float distance) {
+  return static_cast<int>(std::clamp(0.5f - distance, 0.f, 1.f) * 255 + 0.5f);
+}
 
 // A colour at every coverage.
 std::array<Pixel, 256> ShadesOf(Color color) {
@@ -80,12 +83,15 @@ TextPicture PaintText(const TextLayout& layout, float pixelsPerUnit) {
   }
 
   const auto fills = ShadesOf(style.Fill), outlines = ShadesOf(style.Outline);
+  std::vector<Pixel> letters(bitmap.Width());
   for (int y = 0; y < bitmap.Height(); ++y) {
     for (int x = 0; x < bitmap.Width(); ++x) {
       float toBacking = outline > 0 ? distances.At(x, y) : FarAway;
       if (drop > 0) toBacking = std::min(toBacking, distances.At(x, y - drop));
-      bitmap.Row(y)[x] = Over(fills[CoverageAt(distances.At(x, y))], outlines[CoverageAt(toBacking - outline)]);
+      bitmap.Row(y)[x] = outlines[CoverageAt(toBacking - outline)];
+      letters[x] = fills[CoverageAt(distances.At(x, y))];
     }
+    Blend(letters.data(), ToPixel({}), bitmap.Row(y), bitmap.Width());
   }
   return {std::make_shared<const Bitmap>(std::move(bitmap)), box};
 }
