@@ -13,7 +13,9 @@
 namespace engine {
 namespace {
 
-float AnyIn(ParticleStyle::Interval interval) { return Random::Cosmetic().Between(interval.Low, interval.High); }
+float AnyIn(ParticleStyle::Interval interval) {
+  return Random::Cosmetic().Between(interval.Low, interval.High);
+}
 
 template <class T>
 T AnyOf(const std::vector<T>& choices) {
@@ -82,7 +84,8 @@ void ParticleEmitter::EmitDue(float seconds) {
     _isBurstDue = true;
   }
   if (std::exchange(_isBurstDue, false)) _owed += Style.Burst;
-  _owed += Style.PerSecond * (Style.Duration > 0 ? std::clamp(Style.Duration - _elapsed, 0.f, seconds) : seconds);
+  _owed +=
+      Style.PerSecond * (Style.Duration > 0 ? std::clamp(Style.Duration - _elapsed, 0.f, seconds) : seconds);
   _elapsed += seconds;
   for (; _owed >= 1; --_owed) Emit();
 }

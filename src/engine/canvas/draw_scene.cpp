@@ -28,7 +28,8 @@ std::vector<Layer> LayersBackToFront() {
       const auto* drawable = dynamic_cast<const Drawable*>(component.get());
       if (!drawable || !drawable->IsEnabled()) continue;
       const Color tint = drawable->Tint.WithAlpha(drawable->Tint.A * placement.Alpha);
-      layers.push_back({drawable, placement.DepthOf(drawable->SortingOrder),
+      layers.push_back({drawable,
+                        placement.DepthOf(drawable->SortingOrder),
                         {placement.ToScreen, placement.Clip, tint, drawable->IsAdditive}});
     }
     return true;

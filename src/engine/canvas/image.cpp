@@ -29,7 +29,8 @@ void DrawSliced(Painter& painter, const Sprite& sprite, const Rect& box, float f
 }  // namespace
 
 Tween Image::FillTo(float fill, float seconds) {
-  return Tweens::Number(*this, [this] { return Fill; }, [this](float value) { Fill = value; }, fill, seconds);
+  return Tweens::Number(
+      *this, [this] { return Fill; }, [this](float value) { Fill = value; }, fill, seconds);
 }
 
 void Image::Draw(Painter& painter) const {

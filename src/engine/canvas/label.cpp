@@ -29,7 +29,8 @@ std::string Scrambled(const std::string& text, float progress) {
 void Label::SetText(std::string text) { _text = std::move(text); }
 
 Tween Label::ScrambleTo(std::string text, float seconds) {
-  return Tweens::Progress(*this, seconds, [this, text = std::move(text)](float progress) { _text = Scrambled(text, progress); });
+  return Tweens::Progress(
+      *this, seconds, [this, text = std::move(text)](float progress) { _text = Scrambled(text, progress); });
 }
 
 void Label::Draw(Painter& painter) const { painter.DrawText(_text, Style, Node().Box()); }

@@ -32,7 +32,8 @@ void ApplyOwnComponents(const Node& node, Placement& placement) {
     placement.Alpha *= glm::clamp(group->Alpha, 0.f, 1.f);
     placement.BlocksPointer &= group->BlocksPointer;
   }
-  if (FindEnabled<Mask>(node)) placement.Clip = Overlap(placement.Clip, BoundsOf(node.Box(), placement.ToScreen));
+  if (FindEnabled<Mask>(node))
+    placement.Clip = Overlap(placement.Clip, BoundsOf(node.Box(), placement.ToScreen));
 }
 
 void Visit(const Node& node, Placement placement, const Visitor& visit) {

@@ -1,5 +1,5 @@
-// Where and how a node shows, as the canvases, groups and masks above it decide. Drawing and the pointer share
-// this, so what looks topmost is what a press hits.
+// Where and how a node shows, as the canvases, groups and masks above it decide. Drawing and the pointer
+// share this, so what looks topmost is what a press hits.
 #pragma once
 
 #include <functional>

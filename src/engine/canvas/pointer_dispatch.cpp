@@ -68,7 +68,8 @@ class Press {
     _event.Delta = position - _event.Position;
     _event.Position = position;
     _movedAt = Clock::Time();
-    if (!_isPastThreshold && glm::distance(position, _event.PressPosition) > DragThreshold * PerRun<Screen>().Width) {
+    if (!_isPastThreshold &&
+        glm::distance(position, _event.PressPosition) > DragThreshold * PerRun<Screen>().Width) {
       BeginDrag();
     }
     _dragged.TellRunning(&DragHandler::OnDrag, _event);

@@ -31,7 +31,8 @@ float PullFor(float stretch, float view) {
 Vec2 ScrollView::NormalizedPosition() const {
   const Rect view = ViewportNode().Box(), content = ContentBounds();
   const Vec2 hidden = content.Size() - view.Size(), passed = view.Min - content.Min;
-  return {hidden.x > RestingDistance ? passed.x / hidden.x : 0, hidden.y > RestingDistance ? passed.y / hidden.y : 0};
+  return {hidden.x > RestingDistance ? passed.x / hidden.x : 0,
+          hidden.y > RestingDistance ? passed.y / hidden.y : 0};
 }
 
 void ScrollView::SetNormalizedX(float x) { SetNormalized(0, x); }
@@ -40,7 +41,9 @@ void ScrollView::SetNormalizedY(float y) { SetNormalized(1, y); }
 
 Tween ScrollView::ScrollXTo(float x, float seconds) {
   _scrolling.Kill();
-  _scrolling = Tweens::Number(*this, [this] { return NormalizedPosition().x; }, [this](float value) { SetNormalizedX(value); }, x, seconds);
+  _scrolling = Tweens::Number(
+      *this, [this] { return NormalizedPosition().x; }, [this](float value) { SetNormalizedX(value); }, x,
+      seconds);
   return _scrolling;
 }
 
@@ -62,7 +65,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   const Vec2 wanted = _offsetAtGrab + PointInViewport(event.Position) - _pointerAtGrab;
   const Vec2 pull = Overshoot(wanted - offset), view = ViewportNode().Size();
   for (const int axis : {0, 1}) {
-    if (Scrolls(axis) && view[axis] > 0) offset[axis] = wanted[axis] - pull[axis] + Stretched(pull[axis], view[axis]);
+    if (Scrolls(axis) && view[axis] > 0)
+      offset[axis] = wanted[axis] - pull[axis] + Stretched(pull[axis], view[axis]);
   }
   Content->SetOffset(offset);
 }
@@ -120,7 +124,8 @@ Rect ScrollView::ContentBounds() const {
 
 Vec2 ScrollView::Overshoot(Vec2 shift) const {
   const Rect view = ViewportNode().Box(), content = ContentBounds();
-  return glm::max(content.Min + shift - view.Min, Vec2{0}) + glm::min(content.Max + shift - view.Max, Vec2{0});
+  return glm::max(content.Min + shift - view.Min, Vec2{0}) +
+         glm::min(content.Max + shift - view.Max, Vec2{0});
 }
 
 void ScrollView::SetNormalized(int axis, float position) {

@@ -30,8 +30,8 @@ class Video {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
 #if defined(__linux__) && !defined(__ANDROID__)
-    // Left to itself, SDL ends up with a driver that shows nothing, and Wayland complains on the way. A driver
-    // named in SDL_VIDEODRIVER still outranks this.
+    // Left to itself, SDL ends up with a driver that shows nothing, and Wayland complains on the way. A
+    // driver named in SDL_VIDEODRIVER still outranks this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl::Fail("open a display");
@@ -51,10 +51,12 @@ Rect Letterbox(Vec2 room) {
 glm::ivec2 OpeningSize() {
   const Vec2 wanted = PerRun<Screen>().Size();
   SDL_Rect desktop;
-  if (std::string_view(SDL_GetCurrentVideoDriver()) == "dummy" || SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "dummy" ||
+      SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
     return wanted;
   }
-  return Letterbox(glm::min(wanted, Vec2{desktop.w, std::max(desktop.h - DecorationHeight, SmallestHeight)})).Size();
+  return Letterbox(glm::min(wanted, Vec2{desktop.w, std::max(desktop.h - DecorationHeight, SmallestHeight)}))
+      .Size();
 }
 
 }  // namespace
@@ -123,7 +125,8 @@ struct Window::State {
 Window::Window(const std::string& title) : _state(std::make_unique<State>()) {
   const glm::ivec2 size = OpeningSize();
   // Hidden at first, since choosing a renderer may replace the system's window.
-  _state->Handle = sdl::Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  _state->Handle =
+      sdl::Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
                "open a window");
   SDL_Window* window = _state->Handle.get();

@@ -10,8 +10,8 @@ namespace engine {
 
 class Window {
  public:
-  // Opens at the Screen's size, or smaller on a small desktop, and tells the Screen its dpi. Throws when there
-  // is no display.
+  // Opens at the Screen's size, or smaller on a small desktop, and tells the Screen its dpi. Throws when
+  // there is no display.
   explicit Window(const std::string& title);
   ~Window();
 

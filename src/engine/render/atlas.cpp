@@ -29,7 +29,8 @@ Sprite ReadSprite(const std::string& name, const nlohmann::json& entry, AtlasPag
   const auto [left, top, right, bottom] = entry.value("border", std::array<float, 4>{});
   const Vec2 size{entry.at("size").at(0).get<float>(), entry.at("size").at(1).get<float>()};
   if (size.x <= 0 || size.y <= 0) throw std::runtime_error(fmt::format("\"{}\" has no size", name));
-  return {name, size, left, top, right, bottom, &page, AddCutout(page, {x, y, width, height}, width / size.x)};
+  return {name,  size,   left,  top,
+          right, bottom, &page, AddCutout(page, {x, y, width, height}, width / size.x)};
 }
 
 }  // namespace

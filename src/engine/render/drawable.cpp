@@ -5,7 +5,8 @@
 namespace engine {
 
 Tween Drawable::FadeTo(float alpha, float seconds) {
-  return Tweens::Number(*this, [this] { return Tint.A; }, [this](float value) { Tint.A = value; }, alpha, seconds);
+  return Tweens::Number(
+      *this, [this] { return Tint.A; }, [this](float value) { Tint.A = value; }, alpha, seconds);
 }
 
 Tween Drawable::TintTo(Color tint, float seconds) {

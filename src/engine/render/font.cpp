@@ -47,7 +47,8 @@ class Coverage {
 // Lowers the squared distances around `point`, which is given in cells.
 void StampEdgePoint(Glyph& glyph, Vec2 point) {
   const int column = static_cast<int>(point.x), row = static_cast<int>(point.y);
-  const int left = std::max(column - ReachInCells, 0), right = std::min(column + ReachInCells + 1, glyph.Columns);
+  const int left = std::max(column - ReachInCells, 0),
+            right = std::min(column + ReachInCells + 1, glyph.Columns);
   for (int y = std::max(row - ReachInCells, 0); y < std::min(row + ReachInCells + 1, glyph.Rows); ++y) {
     float* cells = &glyph.Distances[y * glyph.Columns];
     const float rise = (y - point.y) * (y - point.y);
@@ -121,8 +122,9 @@ const Glyph& Font::GlyphOf(char32_t character) {
   Glyph glyph{advance / PixelsPerEm, {Vec2{left, bottom} / PixelsPerEm, Vec2{right, top} / PixelsPerEm}};
   if (HasArea(glyph.Ink)) {
     // A shaded surface's palette index is the coverage.
-    const auto picture = sdl::Own(
-        TTF_RenderGlyph32_Shaded(_face->Handle, character, {255, 255, 255, 255}, {0, 0, 0, 255}), "draw a glyph");
+    const auto picture =
+        sdl::Own(TTF_RenderGlyph32_Shaded(_face->Handle, character, {255, 255, 255, 255}, {0, 0, 0, 255}),
+                 "draw a glyph");
     MeasureDistances(glyph, Coverage(*picture));
   }
   return _glyphs[character] = std::move(glyph);

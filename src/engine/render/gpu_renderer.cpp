@@ -6,14 +6,16 @@ namespace engine {
 namespace {
 
 SDL_BlendMode PremultipliedBlending() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 }  // namespace
 
 std::unique_ptr<GpuRenderer> GpuRenderer::TryCreate(SDL_Window& window) {
-  sdl::Owned<SDL_Renderer> device(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  sdl::Owned<SDL_Renderer> device(
+      SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!device || SDL_SetRenderDrawBlendMode(device.get(), PremultipliedBlending()) != 0) return nullptr;
   return std::make_unique<GpuRenderer>(std::move(device));
 }
@@ -42,7 +44,8 @@ SDL_Texture* GpuRenderer::Uploaded(const Texture& texture) {
   auto& [source, copy] = _uploads[texture.get()];
   if (source.expired()) {
     source = texture;
-    copy.reset(SDL_CreateTexture(_device.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture->Width(), texture->Height()));
+    copy.reset(SDL_CreateTexture(_device.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                 texture->Width(), texture->Height()));
     SDL_UpdateTexture(copy.get(), nullptr, texture->Row(0), texture->Pitch());
     SDL_SetTextureBlendMode(copy.get(), PremultipliedBlending());
     if (copy) SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);

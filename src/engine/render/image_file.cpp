@@ -45,9 +45,9 @@ Bitmap ImageFile::Cut(const PixelRect& area, float scale) const {
 }
 
 void ImageFile::SavePng(const Bitmap& bitmap, const std::string& path) {
-  const auto surface = sdl::Own(
-      SDL_CreateRGBSurfaceWithFormat(0, bitmap.Width(), bitmap.Height(), 24, SDL_PIXELFORMAT_RGB24),
-      "write " + path);
+  const auto surface =
+      sdl::Own(SDL_CreateRGBSurfaceWithFormat(0, bitmap.Width(), bitmap.Height(), 24, SDL_PIXELFORMAT_RGB24),
+               "write " + path);
   if (SDL_ConvertPixels(bitmap.Width(), bitmap.Height(), SDL_PIXELFORMAT_ARGB8888, bitmap.Row(0),
                         bitmap.Pitch(), SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0 ||
       IMG_SavePNG(surface.get(), path.c_str()) != 0) {

@@ -69,7 +69,9 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& box, Vec2 borderScale
   const Vec2 innerMin = box.Min + low * borderScale;
   // Borders that just meet must not overlap by a rounding error.
   const Vec2 innerMax = glm::max(innerMin, box.Max - high * borderScale);
-  const Grid grid{3, {box.Min, innerMin, innerMax, box.Max}, {Vec2{0}, low / sprite.Size, 1.f - high / sprite.Size, Vec2{1}}};
+  const Grid grid{3,
+                  {box.Min, innerMin, innerMax, box.Max},
+                  {Vec2{0}, low / sprite.Size, 1.f - high / sprite.Size, Vec2{1}}};
   DrawGrid(sprite, grid, borderScale);
 }
 
@@ -84,13 +86,15 @@ void Painter::DrawText(const std::string& text, const TextStyle& style, const Re
 }
 
 bool Painter::IsInSight(const Rect& box) const {
-  return _blank.Tint != 0 && HasArea(box) && HasArea(Overlap(BoundsOf(box, _blank.ToPixels), ToRect(_blank.Clip)));
+  return _blank.Tint != 0 && HasArea(box) &&
+         HasArea(Overlap(BoundsOf(box, _blank.ToPixels), ToRect(_blank.Clip)));
 }
 
 bool Painter::IsTurned() const { return _blank.ToPixels.XAxis.y != 0 || _blank.ToPixels.YAxis.x != 0; }
 
 float Painter::PixelsPerUnit(Vec2 stretch) const {
-  return std::max(glm::length(_blank.ToPixels.XAxis) * stretch.x, glm::length(_blank.ToPixels.YAxis) * stretch.y);
+  return std::max(glm::length(_blank.ToPixels.XAxis) * stretch.x,
+                  glm::length(_blank.ToPixels.YAxis) * stretch.y);
 }
 
 void Painter::DrawGrid(const Sprite& sprite, Grid grid, Vec2 stretch) {

@@ -53,7 +53,8 @@ SpriteCache::Lookup SpriteCache::Find(const Sprite& sprite, float pixelsPerUnit,
   const Vec2 enough = glm::max(sprite.Size * pixelsPerUnit * MostTexelsPerPixel, Vec2{4});
   std::size_t index = 0;
   while (levels[index].Plain->Width() > enough.x && levels[index].Plain->Height() > enough.y) {
-    if (++index == levels.size()) levels.push_back({Keep(Reduce(*levels.back().Plain, 0.5f), page.PixelCount)});
+    if (++index == levels.size())
+      levels.push_back({Keep(Reduce(*levels.back().Plain, 0.5f), page.PixelCount)});
   }
   Level& level = levels[index];
   if (!framed) return {level.Plain, isOpaque};
@@ -73,7 +74,8 @@ SpriteCache::Page SpriteCache::Read(const AtlasPage& source) const {
     Page page;
     for (const auto& [area, pixelsPerUnit] : source.Cutouts) {
       // Soft art that was drawn coarsely on purpose has less to spare.
-      const float scale = Headroom * _viewWidth / ArtViewWidth * std::max(1.f, ArtPixelsPerUnit / pixelsPerUnit);
+      const float scale =
+          Headroom * _viewWidth / ArtViewWidth * std::max(1.f, ArtPixelsPerUnit / pixelsPerUnit);
       const Texture texture = Keep(file.Cut(area, scale), page.PixelCount);
       page.Pictures.push_back({{{texture}}, texture->IsOpaque()});
     }
@@ -86,7 +88,8 @@ SpriteCache::Page SpriteCache::Read(const AtlasPage& source) const {
 
 void SpriteCache::DropIdlePages() {
   while (PixelCount() > _pixelBudget) {
-    const auto oldest = std::ranges::min_element(_pages, {}, [](auto& entry) { return entry.second.LastDrawn; });
+    const auto oldest =
+        std::ranges::min_element(_pages, {}, [](auto& entry) { return entry.second.LastDrawn; });
     // A page of the last frame may be about to be drawn again.
     if (oldest->second.LastDrawn >= _frame - 1) return;
     _pages.erase(oldest);

@@ -19,8 +19,8 @@ class SpriteCache {
   };
 
   void BeginFrame(const PixelRect& view);
-  // The texture that suits `pixelsPerUnit`; reads the sprite's page if need be. A framed one has a transparent
-  // pixel on every side.
+  // The texture that suits `pixelsPerUnit`; reads the sprite's page if need be. A framed one has a
+  // transparent pixel on every side.
   Lookup Find(const Sprite& sprite, float pixelsPerUnit, bool framed);
 
   std::size_t PixelCount() const;

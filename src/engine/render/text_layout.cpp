@@ -92,7 +92,8 @@ Rect BoundsOfInk(const TextLayout& layout) {
   if (layout.Letters.empty()) return {};
   Rect ink{Vec2{Unlimited}, Vec2{-Unlimited}};
   for (const auto& [glyph, pen] : layout.Letters) {
-    ink = {glm::min(ink.Min, pen + glyph->Ink.Min * style.Size), glm::max(ink.Max, pen + glyph->Ink.Max * style.Size)};
+    ink = {glm::min(ink.Min, pen + glyph->Ink.Min * style.Size),
+           glm::max(ink.Max, pen + glyph->Ink.Max * style.Size)};
   }
   return {ink.Min - style.OutlineWidth - Vec2{0, style.ShadowDrop}, ink.Max + style.OutlineWidth};
 }
