@@ -10,7 +10,6 @@ int BoardController::GetMoveLeft() const { return 0; }
 GameStats BoardController::Stats() { return GameStats{}; }
 int BoardController::MaxBoardObjValue() { return 0; }
 std::vector<Handle<BoardObject>> BoardController::GetOrderingBoardObjs() const { return {}; }
-Vec2 BoardController::GetRandomCellPos() const { return Vec2{0}; }
 std::vector<int> RandomGenerator::ChooseUniqueSetWithProbs(int, const std::map<int, float>&) { return {}; }
 
 }  // namespace Core

@@ -1,0 +1,15 @@
+// The board's effects: what flies, bursts and sparkles over the pieces.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace scene {
+
+inline constexpr const char* SelectionMarkerName = "SelectedCellFx";
+
+// Sparks left behind by a flight, drawn at `order`.
+void AddFlightTrail(engine::Node& root, int order);
+// A pufferfish goes off: a ring of water, spines and bubbles.
+void BuildPufferBlast(engine::Node& root);
+
+}  // namespace scene

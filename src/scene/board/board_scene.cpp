@@ -1,0 +1,129 @@
+#include "scene/board/board_scene.h"
+
+#include "board/board_controller.h"
+#include "board/cell_fx.h"
+#include "board/enviroment_obj.h"
+#include "board/in_visible_cell_object.h"
+#include "board/merge_object.h"
+#include "core/effects/collect_item_fx.h"
+#include "core/game_controller.h"
+#include "core/game_director.h"
+#include "engine/anim/particles.h"
+#include "engine/canvas/canvas.h"
+#include "engine/scene/templates.h"
+#include "input/core_input_handler.h"
+#include "scene/board/board_effects.h"
+#include "scene/draw_order.h"
+#include "scene/hud/hud_layout.h"
+#include "scene/kit/motion.h"
+
+namespace scene {
+namespace {
+
+using namespace Core;
+
+// Board sprites are one cell across at scale 1; the views are scaled to the level's cell.
+const Sprite& ObstacleSprite(std::string_view name) { return Atlas::Load("Obstacles").Get(name); }
+
+SpriteView& AddSprite(Node& parent, std::string name, const Sprite* sprite, int order) {
+  return parent.AddChild(std::move(name)).Add<SpriteView>(sprite, order);
+}
+
+// --- The views of a cell's contents. Their lengths are in cells.
+
+// The fuse of a pufferfish: moves left, on a plate in the cell's lower right corner.
+void AddCountDown(Node& root, BoardObject& view) {
+  Node& plate = root.AddChild("CountDown").SetOffset({0.3f, -0.3f});
+  plate.Add<SpriteView>(&EffectSprite("countdown-plate"), DrawOrder::PieceOverlay);
+  Label& count =
+      plate.AddChild("Count").SetSize({0.36f, 0.3f}).Add<Label>("", kit::Heading(0.3f, kit::DeepCoral));
+  count.SortingOrder = DrawOrder::PieceOverlay;
+  view._bgCountDown = plate;
+  view._count = count;
+  plate.SetActive(false);
+}
+
+template <class View>
+View& BuildBoardObject(Node& root, const Sprite* sprite = nullptr) {
+  auto& view = root.Add<View>();
+  view._model = AddSprite(root, "Model", sprite, DrawOrder::Piece);
+  // Pieces are tapped only while a skill waits for a choice, when the game camera lets the pointer through.
+  auto& click = root.AddChild("ClickArea").SetSize(Vec2{1}).Add<PointerRelay>();
+  click.SortingOrder = DrawOrder::Piece;
+  view._clickArea = click;
+  AddCountDown(root, view);
+  return view;
+}
+
+void BuildMergeObject(Node& root) { BuildBoardObject<MergeObject>(root); }
+
+void BuildInvisibleCell(Node& root) { BuildBoardObject<InVisibleCellObject>(root); }
+
+// Rocks and gates never change, so their templates carry their sprite.
+Builder FixedObstacle(std::string sprite) {
+  return [sprite](Node& root) { BuildBoardObject<MergeObject>(root, &ObstacleSprite(sprite)); };
+}
+
+// --- What lies under the contents, and over them.
+
+void BuildCellTile(Node& root) {
+  root.Add<CellObject>();
+  AddSprite(root, "Tile", nullptr, DrawOrder::Cell);
+}
+
+void BuildGround(Node& root) {
+  root.Add<EnviromentObj>()._model = AddSprite(root, "Ground", nullptr, DrawOrder::Ground);
+}
+
+void BuildDebuffOverlay(Node& root) {
+  root.Add<CellFx>()._sp = AddSprite(root, "Overlay", nullptr, DrawOrder::PieceOverlay);
+}
+
+// A ring round the chosen piece, which breathes while the skill waits.
+void BuildSelectionMarker(Node& root) {
+  Node& ring = root.AddChild("Ring");
+  ring.Add<SpriteView>(&EffectSprite("marker"), DrawOrder::Marker);
+  ring.Add<kit::Sway>(kit::Swing{.Swell = Vec2{0.05f}, .Period = 1.2f});
+}
+
+// The hand of the skill tutorials points down at a piece from above it.
+void BuildTutorialHand(Node& root) {
+  root.Add<ObjectToPool>();
+  Node& hand = root.AddChild("Hand").SetOffset({0.18f, -0.42f}).SetScale(0.9f);
+  hand.Add<SpriteView>(&EffectSprite("hand"), DrawOrder::Marker);
+  hand.Add<kit::Sway>(kit::Swing{.Shift = {0.04f, 0.12f}, .Period = 0.9f});
+}
+
+// A piece, icon or coin on its way to a counter.
+void BuildFlight(Node& root) {
+  auto& flight = root.Add<CollectItemFx>();
+  flight._model = AddSprite(root, "Model", nullptr, DrawOrder::Flight);
+  AddFlightTrail(root, DrawOrder::Flight);
+}
+
+}  // namespace
+
+std::vector<std::string> RegisterBoardTemplates() {
+  // Not pooled: the board instantiates it once.
+  Templates::Register(SelectionMarkerName, BuildSelectionMarker);
+
+  std::vector<std::string> names;
+  const auto add = [&names](const std::string& name, Builder builder) {
+    Templates::Register(name, std::move(builder));
+    names.push_back(name);
+  };
+  add("MergeObject", BuildMergeObject);
+  add("InVisibleCellObject", BuildInvisibleCell);
+  add("Rock", FixedObstacle("rock"));
+  add("GateHorizon", FixedObstacle("gate-horizon"));
+  add("GateVertical", FixedObstacle("gate-vertical"));
+  add("CellObject", BuildCellTile);
+  add("EnviromentObject", BuildGround);
+  add("CellFx", BuildDebuffOverlay);
+  add("HandTutorial", BuildTutorialHand);
+  add("CollectFx", BuildFlight);
+  add("PufferBlast", BuildPufferBlast);
+  return names;
+}
+
+}  // namespace scene
