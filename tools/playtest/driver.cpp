@@ -1,0 +1,216 @@
+#include "playtest/driver.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "board/board_controller.h"
+#include "core/events/events.h"
+#include "core/game_controller.h"
+#include "core/game_director.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/input.h"
+#include "engine/platform/temp_folder.h"
+#include "engine/scene/main_thread.h"
+#include "playtest/buttons.h"
+#include "scene/game_scene.h"
+#include "ui/gui_manager.h"
+
+namespace playtest {
+namespace {
+
+using engine::Vec2;
+
+// Scripted presses come from the mouse, as they would in the window.
+constexpr engine::PointerDevice ScriptedDevice = engine::PointerDevice::Mouse;
+// A drag is shown in this many movements, one a frame.
+constexpr int DragSteps = 6;
+// A swipe crosses this share of the board.
+constexpr float SwipeShare = 0.4f;
+// Rest must hold this many frames in a row: one step's end may start the next in the following frame.
+constexpr int RestFrames = 3;
+
+}  // namespace
+
+Vec2 FromTopLeft(Vec2 pixel, int screenHeight) {
+  return {pixel.x, static_cast<float>(screenHeight) - pixel.y};
+}
+
+Driver::Driver(scene::GameOptions options) {
+  if (options.App.WritableFolder.empty()) {
+    _tempFolder = std::make_unique<engine::TempFolder>();
+    options.App.WritableFolder = _tempFolder->Path();
+  }
+  options.App.HasWindow = false;
+  _dataFolder = options.App.WritableFolder;
+  _height = options.App.Height;
+  _app = std::make_unique<engine::Application>(options.App);
+  scene::BuildGame(options);
+}
+
+Driver::~Driver() {
+  // The application saves and tears the scene down before its folder goes.
+  _app.reset();
+}
+
+Core::GameDirector* Driver::Director() {
+  // The scene always has one; asking for it before would make a bare one.
+  return &Core::GameDirector::Instance();
+}
+
+Core::GameController* Driver::Game() {
+  auto* director = Director();
+  return director ? director->_gameController.Get() : nullptr;
+}
+
+Core::GUIManager* Driver::Gui() {
+  auto* director = Director();
+  return director ? director->_guiManager.Get() : nullptr;
+}
+
+Core::BoardController* Driver::Board() {
+  auto* director = Director();
+  Core::BoardController* board = director ? director->_boardController.Get() : nullptr;
+  return board && board->BoardSize() > 0 ? board : nullptr;
+}
+
+void Driver::Frames(int count) {
+  if (count < 0) throw DriverError("a count of frames cannot be negative");
+  _app->Step(count);
+}
+
+bool Driver::IsSettled() const {
+  auto* director = Director();
+  auto* gui = Gui();
+  if (!director || !gui || !gui->IsGUIReady()) return false;
+  const Core::GameState state = director->GameState();
+  if (state == Core::GameState::Initialzing || state == Core::GameState::Loading) return false;
+  if (!_app->IsAtRest()) return false;
+  if (auto* board = Board()) {
+    if (board->QueuedSwipeCount() > 0) return false;
+    if (board->IsStepUnderWay() && !board->IsAwaitingPlayer()) return false;
+  }
+  return true;
+}
+
+void Driver::Settle(double limitSeconds) {
+  if (_app->IsPaused()) throw DriverError("the application is paused; resume it first");
+  const auto limit = static_cast<std::int64_t>(std::lround(limitSeconds / engine::Application::FixedStep));
+  int restful = 0;
+  for (std::int64_t frame = 0; restful < RestFrames; ++frame) {
+    if (frame >= limit)
+      throw DriverError("the game did not settle within " + std::to_string(limitSeconds) + " s");
+    if (engine::Application::ExitCode()) throw DriverError("the game has quit");
+    StepKeepingRealTime();
+    restful = IsSettled() ? restful + 1 : 0;
+  }
+}
+
+void Driver::StepKeepingRealTime() {
+  // A request runs on in real time, so the frames must not outrun it, or every time-out would pass at once.
+  const bool isWaiting = engine::MainThread::IsWorkPending();
+  const auto start = std::chrono::steady_clock::now();
+  _app->Step();
+  if (isWaiting) {
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<double>(engine::Application::FixedStep)));
+  }
+}
+
+void Driver::DeliverInput() {
+  while (engine::Input::HasQueuedEvents()) _app->Step();
+}
+
+void Driver::Tap(Vec2 at) {
+  const Vec2 position = FromTopLeft(at, _height);
+  engine::Input::Press(ScriptedDevice, position);
+  engine::Input::Release(ScriptedDevice, position);
+  DeliverInput();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+  const Vec2 start = FromTopLeft(from, _height), end = FromTopLeft(to, _height);
+  engine::Input::Press(ScriptedDevice, start);
+  DeliverInput();
+  for (int step = 1; step < DragSteps; ++step) {
+    engine::Input::Move(ScriptedDevice, start + (end - start) * (static_cast<float>(step) / DragSteps));
+    DeliverInput();
+  }
+  engine::Input::Release(ScriptedDevice, end);
+  DeliverInput();
+}
+
+void Driver::Swipe(SwipeDirection direction) {
+  auto* board = Board();
+  if (!board) throw DriverError("there is no board to swipe on");
+  const int last = board->BoardSize() - 1;
+  const Vec2 topLeft = CellCenter(0, 0), bottomRight = CellCenter(last, last);
+  const Vec2 middle = (topLeft + bottomRight) / 2.f;
+  const float reach = std::abs(bottomRight.x - topLeft.x) * SwipeShare / 2;
+  Vec2 way{0};
+  switch (direction) {
+    case SwipeDirection::Up: way = {0, -reach}; break;
+    case SwipeDirection::Down: way = {0, reach}; break;
+    case SwipeDirection::Left: way = {-reach, 0}; break;
+    case SwipeDirection::Right: way = {reach, 0}; break;
+  }
+  Drag(middle - way, middle + way);
+}
+
+Vec2 Driver::CellCenter(int row, int col) const {
+  auto* board = Board();
+  if (!board) throw DriverError("there is no board");
+  if (row < 0 || col < 0 || row >= board->BoardSize() || col >= board->BoardSize())
+    throw DriverError("the board has no cell (" + std::to_string(row) + "," + std::to_string(col) + ")");
+  return FromTopLeft(engine::ScreenCenterOf(board->GetCellAt(row, col).Node()), _height);
+}
+
+void Driver::TapCell(int row, int col) { Tap(CellCenter(row, col)); }
+
+void Driver::Press(const std::string& path) {
+  for (const ButtonSpot& button : ReachableButtons(_height)) {
+    if (button.Path == path) return Tap(button.Center);
+  }
+  throw DriverError("no button that a tap would reach is at " + path);
+}
+
+void Driver::Play(int level) {
+  auto* game = Game();
+  if (!game) throw DriverError("the game has no controller yet");
+  if (level < 1) throw DriverError("levels count from 1");
+  game->PlayGameAtLevel(level);
+}
+
+void Driver::Post(const std::string& bus, const std::string& query) {
+  if (!Director()) throw DriverError("the game has no bus yet");
+  auto& events = Core::GameDirector::Events();
+  try {
+    if (bus == "ui") {
+      events.HandleEvent(Core::UIActionEvent(query));
+    } else if (bus == "board") {
+      events.HandleEvent(Core::BoardActionEvent(query));
+    } else if (bus == "user") {
+      events.HandleEvent(Core::UserDataActionEvent(query));
+    } else if (bus == "sound") {
+      events.HandleEvent(Core::SoundActionEvent(query));
+    } else {
+      throw DriverError("no bus is called '" + bus + "'; choose ui, board, user or sound");
+    }
+  } catch (const DriverError&) {
+    throw;
+  } catch (const std::exception& failure) {
+    throw DriverError("the " + bus + " bus has no action in '" + query + "': " + failure.what());
+  }
+}
+
+void Driver::SetPaused(bool paused) { _app->SetPaused(paused); }
+
+void Driver::Shot(const std::string& path) {
+  try {
+    _app->SavePicture(path);
+  } catch (const std::exception& failure) {
+    throw DriverError(failure.what());
+  }
+}
+
+}  // namespace playtest

@@ -1,0 +1,94 @@
+// Runs the whole game without a window on the fixed step, and plays it through scripted pointer input.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/application.h"
+#include "engine/geometry.h"
+#include "scene/game_options.h"
+
+namespace engine {
+class TempFolder;
+}
+
+namespace Core {
+class BoardController;
+class GameController;
+class GameDirector;
+class GUIManager;
+}  // namespace Core
+
+namespace playtest {
+
+// What a command of the driver throws when it cannot do what was asked; the game goes on.
+class DriverError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class SwipeDirection { Up, Down, Left, Right };
+
+class Driver {
+ public:
+  static constexpr double SettleLimitSeconds = 120;
+
+  // Builds the game in a new application. Without a writable folder it plays in a fresh temporary one, which
+  // goes with the driver. Only one driver can exist at a time.
+  explicit Driver(scene::GameOptions options = {});
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  engine::Application& App() { return *_app; }
+  const std::string& DataFolder() const { return _dataFolder; }
+
+  void Frames(int count);
+  // Runs until start-up has ended and nothing is under way but endless loops and waits for the player.
+  // Throws when that takes more than `limitSeconds` of game time.
+  void Settle(double limitSeconds = SettleLimitSeconds);
+  // What Settle waits for, as it stands now.
+  bool IsSettled() const;
+
+  // Pixels from the top left, as on the screen the player sees.
+  void Tap(engine::Vec2 at);
+  void Drag(engine::Vec2 from, engine::Vec2 to);
+  // Press, drag and release across the middle of the board.
+  void Swipe(SwipeDirection direction);
+  void TapCell(int row, int col);
+  // Taps the centre of a button that a tap would reach now, named by its path from `Buttons`.
+  void Press(const std::string& path);
+  // Through GameController::PlayGameAtLevel.
+  void Play(int level);
+  // `bus` is ui, board, user or sound; the query names an action of that bus.
+  void Post(const std::string& bus, const std::string& query);
+  // The application goes to the background, or comes back.
+  void SetPaused(bool paused);
+  void Shot(const std::string& path);
+
+  // Where the middle of a cell is on the screen, in pixels from the top left. Throws without a board.
+  engine::Vec2 CellCenter(int row, int col) const;
+
+  // Null while the scene lacks them, or, for the board, before a level has been built.
+  static Core::GameDirector* Director();
+  static Core::GameController* Game();
+  static Core::GUIManager* Gui();
+  static Core::BoardController* Board();
+
+ private:
+  // Feeds the queued pointer events to the game, one frame for each stage.
+  void DeliverInput();
+  void StepKeepingRealTime();
+
+  std::unique_ptr<engine::TempFolder> _tempFolder;
+  std::string _dataFolder;
+  std::unique_ptr<engine::Application> _app;
+  int _height = 0;
+};
+
+// Pixels from the top left to the engine's, which count from the bottom left, and back.
+engine::Vec2 FromTopLeft(engine::Vec2 pixel, int screenHeight);
+
+}  // namespace playtest
