@@ -44,10 +44,15 @@ class AbilityHandler : public Component {
 
   void AddCardSkill(const std::string& query);
   void UseCharge(const std::string& query);
-  void CastSkill(const std::string& query) const;
+  void CastSkill(const std::string& query);
+  void ReadRemoteConfig();
 
+  // Empty until the remote configuration is ready.
   std::vector<LevelRewardSkills> _levelRewardSkillConfigs;
   std::map<Skill, const SkillDefinition*> _availaibleAbilities;
+  // The skill of the free cast under way whose charge is still to be used. Its guide and its payment both
+  // confirm it, and only the first of them takes the charge.
+  Skill _castAwaitingCharge = Skill::None;
 };
 
 }  // namespace Core
