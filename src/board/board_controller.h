@@ -118,9 +118,14 @@ class BoardController : public Component {
   void ForgetLastLevel();
 
   // steps.cpp
+  // Both tweens are counted: the step waits for them.
   Tween MoveObjectTo(BoardObject& obj, Vec2 destination, bool isFillRandom);
   Tween ScaleObject(BoardObject& obj, float from, float to, bool isFillRandom, int loop = 0);
+  Tween CountForStep(const Tween& tween, bool isFillRandom);
+  void ReportStepTweenEnded(bool isFillRandom);
+  // Ends nothing while a step is under way; on an idle board it ends a step.
   static void PostMoveCompleted(bool isFillRandom);
+  // Lifts the hold of the step's routine. The step ends now, or after the last of its tweens.
   void ReleaseStep();
   void OnMovedComplete(BoardAction action, const std::string& query);
   void OnDispatchComplete();
@@ -167,6 +172,7 @@ class BoardController : public Component {
   bool CanMoveToDirection(int deltaCol, int deltaRow) const;
   bool CanShuffleFreeBoard() const;
   void ShuffleIfStuck();
+  Routine AutoShuffle();
 
   // goals.cpp
   void SetupCurrentGoals();
@@ -228,6 +234,8 @@ class BoardController : public Component {
   GameStats _stats;
 
   BoardStep _step;
+  // Set while the end of one of the step's own tweens is being reported.
+  bool _isReportingStepTween = false;
   bool _canMove = true;
   std::deque<BoardMove> _moves;
   BoardMove _lastMove;

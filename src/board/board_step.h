@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/prelude.h"
@@ -27,17 +28,28 @@ class BoardStep : public Object {
   bool IsAwaitingPlayer() const { return _hold == Hold::ForPlayer; }
   void SetHold(Hold hold) { _hold = hold; }
 
-  // Starts the step's routine, which must lift the hold when it is through.
+  // Starts the step's routine, which must lift the hold when it is through: the board's ReleaseStep does,
+  // and ends the step once its tweens are over too.
   void Run(Hold hold, Routine routine);
-  // The step waits for `tween`. `ended` runs once it no longer does.
+  // The step waits for `tween`, whose completion callback it takes over. `ended` runs once it no longer
+  // waits: when the tween completes, or in the next Sweep after it was killed or died with its target.
   Tween Count(const Tween& tween, std::function<void()> ended);
-  // Stops whatever is left, so that nothing of this step can reach into the next.
+  // Lets go of the tweens that ended without completing. The board calls it every frame.
+  void Sweep();
+  // Stops whatever is left, without ending anything, so that nothing of this step can reach into the next.
   void Clear();
 
  private:
+  struct Counted {
+    engine::Tween Animation;
+    std::function<void()> Ended;
+  };
+
+  void Finish(const std::shared_ptr<Counted>& counted);
+
   Hold _hold = Hold::None;
   int _movingObjCount = 0;
-  std::vector<Tween> _tweens;
+  std::vector<std::shared_ptr<Counted>> _tweens;
 };
 
 }  // namespace Core
