@@ -1,0 +1,156 @@
+#include "board_table.h"
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+#include "core/events/events.h"
+#include "core/game_director.h"
+#include "data/game_data_manager.h"
+#include "pack/project_content.h"
+
+namespace board_test {
+namespace {
+
+using namespace Core;
+
+std::vector<std::string> RowsOf(std::string_view picture) {
+  std::vector<std::string> rows(1);
+  for (char c : picture) {
+    if (c == '/') {
+      rows.emplace_back();
+    } else {
+      rows.back() += c;
+    }
+  }
+  return rows;
+}
+
+int CellsIn(const std::string& row) {
+  std::istringstream words(row);
+  return static_cast<int>(std::distance(std::istream_iterator<std::string>(words), {}));
+}
+
+// The rows as lines of a level's source, squared with rows of holes.
+std::string AsRows(std::string_view picture) {
+  std::vector<std::string> rows = RowsOf(picture);
+  const int size = CellsIn(rows.front());
+  std::string source;
+  for (const std::string& row : rows) source += "  " + row + "\n";
+  for (int row = static_cast<int>(rows.size()); row < size; ++row) {
+    source += " ";
+    for (int col = 0; col < size; ++col) source += " _";
+    source += "\n";
+  }
+  return source;
+}
+
+// Each setting of `settings` on a line of its own; a picture follows its keyword.
+std::string AsLines(std::string_view settings) {
+  std::string lines;
+  for (char c : settings)
+    lines += c == '/' ? std::string("\n  ") : c == ';' ? std::string("\n") : std::string(1, c);
+  return lines + "\n";
+}
+
+bool Mentions(std::string_view settings, std::string_view keyword) {
+  return settings.find(keyword) != std::string_view::npos;
+}
+
+char DebuffMark(int debuffId) {
+  const DebuffDefinition* debuff = GameDataManager::GetDebuffDefinitionById(debuffId);
+  if (!debuff) return '?';
+  if (debuff->IsHaveAttribute(DebuffAtts::IsLockLvlUp)) return '*';
+  if (debuff->IsHaveAttribute(DebuffAtts::IsLockMove)) return '&';
+  return '~';
+}
+
+template <class Cells>
+std::string Join(int size, int rows, Cells symbolAt) {
+  std::string picture;
+  for (int row = 0; row < rows; ++row)
+    for (int col = 0; col < size; ++col)
+      picture += (col > 0 ? " " : row > 0 ? " / " : "") + symbolAt(row, col);
+  return picture;
+}
+
+}  // namespace
+
+std::string SymbolOf(const BoardObjectData& data) {
+  if (data.IsMergeObj()) {
+    std::string piece = std::to_string(data.Value);
+    if (data.DebuffId > 0) piece += DebuffMark(data.DebuffId) + std::to_string(data.DebuffLifeValue);
+    return piece;
+  }
+  if (data.IsHaveAbility(CellAbility::Merge)) return ".";
+  const BoardObjectDefinition* kind = GameDataManager::GetBoardObjById(data.ObjId);
+  const std::string name = kind ? kind->Name : "?";
+  static const std::map<std::string, std::string> fixed = {
+      {"hole", "_"}, {"rock", "#"}, {"gate-horizon", "|"}, {"gate-vertical", "-"}};
+  if (const auto found = fixed.find(name); found != fixed.end()) return found->second;
+  if (name == "puddle" || name == "fog") return name.substr(0, 1) + std::to_string(data.Value);
+  if (name == "pufferfish") return "x" + std::to_string(data.DebuffCountDown);
+  if (name == "crate" || name == "barrel" || name == "wreck")
+    return name.substr(0, 1) + std::to_string(data.DebuffLifeValue);
+  return name;
+}
+
+BoardTable::BoardTable()
+    : _driver(std::make_unique<playtest::Driver>(scene::GameOptions{}, playtest::ReturningPlayer(1))) {
+  GameDirector::Events().AddEventHandler(&BoardTable::Record);
+  _driver->Settle();
+}
+
+void BoardTable::Record(const BoardActionEvent& event) { _posted.push_back(event.Type); }
+
+int BoardTable::Posted(BoardAction action) const {
+  return static_cast<int>(std::count(_posted.begin(), _posted.end(), action));
+}
+
+BoardTable::~BoardTable() = default;
+
+BoardController& BoardTable::Play(std::string_view picture, std::string_view settings) {
+  std::string source;
+  if (!Mentions(settings, "goals")) source += "goals 1 x 2048\n";
+  if (!Mentions(settings, "moves")) source += "moves 99\n";
+  if (!Mentions(settings, "drops")) source += "drops none\n";
+  source += AsLines(settings) + "board\n" + AsRows(picture);
+
+  // Every level gets a number of its own, so that no stored copy of an earlier one can stand in for it.
+  _rows = static_cast<int>(RowsOf(picture).size());
+  const int level = 1000 + ++_levels;
+  _posted.clear();
+  pack::WriteLevelFile(_driver->DataFolder(), {{level, pack::ParseLevel(source)}});
+  _driver->Play(level);
+  _driver->Settle();
+  return Board();
+}
+
+void BoardTable::Swipe(BoardMove move) {
+  _posted.clear();
+  Post(BoardAction::Move, {Query::Pair("deltaRow", move.DeltaRow), Query::Pair("deltaCol", move.DeltaCol)});
+  _driver->Settle();
+}
+
+std::string BoardTable::Picture() const {
+  const BoardController& board = Board();
+  return Join(board.BoardSize(), _rows,
+              [&board](int row, int col) { return SymbolOf(board.GetBoardObjectAt(row, col).Data()); });
+}
+
+std::string BoardTable::Ground() const {
+  const BoardController& board = Board();
+  return Join(board.BoardSize(), _rows, [&board](int row, int col) -> std::string {
+    const EnviromentObj& ground = board.GetEnviromentObjAt(row, col);
+    const EnviromentDefinition* kind = GameDataManager::GetEnviromentDefinitionById(ground.Id());
+    if (ground.IsEmpty() || !kind) return ".";
+    return kind->Name.substr(0, 1) + std::to_string(ground.LifeValue());
+  });
+}
+
+BoardController& BoardTable::Board() const {
+  return Require(playtest::Driver::Board(), "the board of the level being played");
+}
+
+}  // namespace board_test
