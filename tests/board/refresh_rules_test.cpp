@@ -122,10 +122,13 @@ TEST_F(RefreshRules, ABoardLeftWithoutPlainPiecesIsRefilledInSight) {
 }
 
 TEST_F(RefreshRules, MergesWearTheGroundUnderThem) {
-  _table.Play("2 2 . / 2 2 . / . . .", "goals 1 x sand1; ground / s2 s1 . / . . . / . . .");
+  Core::BoardController& board =
+      _table.Play("2 2 . / 2 2 . / . . .", "goals 2 x sand1; ground / s2 s1 . / s1 . . / . . .");
   _table.Swipe(Left);
+  // One layer goes from each tile under a merge; only a tile that is cleared counts for its goal.
   EXPECT_EQ(_table.Ground(), "s1 s1 . / . . . / . . .");
   EXPECT_EQ(_table.Picture(), "4 . . / 4 . . / . . .");
+  EXPECT_EQ(board.CurrentGoalData().at(0).Amount, 1);
 }
 
 }  // namespace
