@@ -86,10 +86,10 @@ void BuildSelectionMarker(Node& root) {
   ring.Add<kit::Sway>(kit::Swing{.Swell = Vec2{0.05f}, .Period = 1.2f});
 }
 
-// The hand of the skill tutorials points down at a piece from above it.
+// The hand of the skill tutorials taps a piece low down, so that its number stays in sight.
 void BuildTutorialHand(Node& root) {
   root.Add<ObjectToPool>();
-  Node& hand = root.AddChild("Hand").SetOffset({0.18f, -0.42f}).SetScale(0.9f);
+  Node& hand = root.AddChild("Hand").SetOffset({0.12f, -0.28f});
   hand.Add<SpriteView>(&EffectSprite("hand"), DrawOrder::Marker);
   hand.Add<kit::Sway>(kit::Swing{.Shift = {0.04f, 0.12f}, .Period = 0.9f});
 }
