@@ -46,6 +46,17 @@ TEST_F(StepRules, TwoSwipesWaitAndAThirdIsRefused) {
   EXPECT_EQ(board.GetMoveLeft(), 97);
 }
 
+TEST_F(StepRules, ASwipeWaitingWhenTheLevelIsWonIsDropped) {
+  Core::BoardController& board = _table.Play("2 2 . / . 8 . / . . .", "goals 1 x 4");
+  PostSwipe(Left);
+  PostSwipe(Right);
+  _table.Driver().Settle();
+  // Only the first swipe was played.
+  EXPECT_EQ(board.GetMoveLeft(), 98);
+  EXPECT_EQ(board.QueuedSwipeCount(), 0);
+  EXPECT_TRUE(board.IsWaitingWin());
+}
+
 TEST_F(StepRules, NoSwipeIsTakenWithoutMovesLeft) {
   Core::BoardController& board = _table.Play("2 . .", "moves 1");
   _table.Swipe(Right);
