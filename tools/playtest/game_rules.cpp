@@ -67,6 +67,13 @@ void OnLog(const std::string& message, const std::string&, engine::LogKind kind)
     Tally().LastError = message;
 }
 
+// The only plain pieces are the ones just dropped.
+bool IsTopUp(const Core::BoardState& snapshot) {
+  int plain = 0;
+  for (const Core::BoardObjectData& data : snapshot.Data) plain += data.IsNormalMergeObj();
+  return plain > 0 && plain == static_cast<int>(snapshot.RandomCells.size());
+}
+
 bool IsClose(Vec2 a, Vec2 b) { return glm::distance(a, b) <= Closeness; }
 
 bool TakesInput(const engine::HitArea* hit) {
@@ -126,16 +133,37 @@ std::optional<std::string> GameRules::CheckFrame() {
   if (record && record->Coin < 0) return fmt::format("the balance is negative: {}", record->Coin);
   if (!_startCoin && record) _startCoin = record->Coin - Tally().CoinChanges;
 
-  if (const Core::BoardController* board = Driver::Board()) {
-    const int moves = board->Stats().Move;
-    // A new level starts the count again.
-    if (moves < _lastMoveCount) _lastMoveCount = 0;
-    _countedMovesSinceRest += moves - _lastMoveCount;
-    _lastMoveCount = moves;
-    const Core::BoardState* snapshot = board->CurrentState();
-    if (snapshot && snapshot != _lastSnapshot && snapshot->Move != Core::BoardMove{}) ++_refillsSinceRest;
-    _lastSnapshot = snapshot;
+  if (const Core::BoardController* board = Driver::Board()) return FollowMoves(*board);
+  return std::nullopt;
+}
+
+std::optional<std::string> GameRules::FollowMoves(const Core::BoardController& board) {
+  const int moves = board.Stats().Move;
+  if (moves < _lastMoveCount || board.Stats().PaidSkillCount.get() != _levelCounters) {
+    // A new level.
+    _lastMoveCount = 0;
+    _unendedMoves = 0;
+    _levelCounters = board.Stats().PaidSkillCount.get();
   }
+  // The step of the counted move ends: it must have refilled exactly once.
+  const int ends = Tally().StepEnds;
+  if (ends != std::exchange(_lastStepEnds, ends) && _unendedMoves > 0) {
+    _unendedMoves = 0;
+    if (_refillsOfMove != 1) return fmt::format("a counted move refilled the board {} times", _refillsOfMove);
+  }
+  if (moves > _lastMoveCount) {
+    _unendedMoves += moves - _lastMoveCount;
+    _refillsOfMove = 0;
+  }
+  _lastMoveCount = moves;
+  if (_unendedMoves > 1) return fmt::format("{} counted moves are under way at once", _unendedMoves);
+
+  // A new snapshot of a swipe. An undo's, which copies an earlier one, comes when no counted move is under
+  // way; a board that a swipe left without plain pieces is topped up, with a snapshot of its own.
+  const Core::BoardState* snapshot = board.CurrentState();
+  if (snapshot && snapshot != std::exchange(_lastSnapshot, snapshot) && snapshot->Move != Core::BoardMove{} &&
+      _unendedMoves > 0 && !IsTopUp(*snapshot))
+    ++_refillsOfMove;
   return std::nullopt;
 }
 
@@ -164,8 +192,12 @@ std::optional<std::string> GameRules::CheckBoardAtRest() const {
       if (snapshot && !SameRecord(data, snapshot->Data[{row, col}]))
         return fmt::format("{} holds {}, but the snapshot {}", where, Describe(data),
                            Describe(snapshot->Data[{row, col}]));
-      if (snapshot && board->GetEnviromentObjAt(row, col).CloneData() != snapshot->Enviroments[{row, col}])
-        return fmt::format("the ground at ({},{}) differs from the snapshot", row, col);
+      const Core::EnviromentData ground = board->GetEnviromentObjAt(row, col).CloneData();
+      if (snapshot && ground != snapshot->Enviroments[{row, col}])
+        return fmt::format(
+            "the ground at ({},{}) is of kind {} with {} lives, but the snapshot's of kind {} with {}", row,
+            col, ground.Id, ground.LifeValue, snapshot->Enviroments[{row, col}].Id,
+            snapshot->Enviroments[{row, col}].LifeValue);
       if (data.IsNormalMergeObj()) {
         const Core::BoardObjectDefinition* kind = Core::GameDataManager::GetBoardObjById(data.ObjId);
         if (!kind || kind->Value != data.Value)
@@ -201,13 +233,8 @@ std::optional<std::string> GameRules::CheckBalance() const {
   return std::nullopt;
 }
 
-std::optional<std::string> GameRules::CheckSteps() {
-  const int refills = std::exchange(_refillsSinceRest, 0);
-  const int moves = std::exchange(_countedMovesSinceRest, 0);
-  const int endsNow = Tally().StepEnds;
-  const int ends = endsNow - std::exchange(_stepEndsAtRest, endsNow);
-  if (refills != moves) return fmt::format("{} counted moves were followed by {} refills", moves, refills);
-  if (ends < moves) return fmt::format("{} counted moves, but only {} steps ended", moves, ends);
+std::optional<std::string> GameRules::CheckSteps() const {
+  if (_unendedMoves > 0) return "a counted move has not ended, though the game is at rest";
   return std::nullopt;
 }
 
