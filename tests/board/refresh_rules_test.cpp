@@ -102,6 +102,19 @@ TEST_F(RefreshRules, ASwipeDropsTwoToFourPieces) {
   }
 }
 
+TEST_F(RefreshRules, TheFirstSnapshotHoldsTheFirstDrop) {
+  Core::BoardController& board = _table.Play("2 . . / . . . / . . .", "drops 8; refill 0 100 0");
+  const Core::BoardState& first = engine::Require(board.CurrentState(), "the first snapshot");
+  EXPECT_EQ(first.Move, Core::BoardMove{});
+  ASSERT_EQ(first.RandomCells.size(), 3u);
+  for (Core::Cell cell : first.RandomCells) {
+    EXPECT_EQ(first.Data[cell].Value, 8);
+    EXPECT_EQ(board.GetBoardObjectAt(cell.Row, cell.Col).Value(), 8);
+  }
+  EXPECT_EQ(first.Data[Core::Cell::Zero].Value, 2);
+  EXPECT_EQ(CountPieces(), 4);
+}
+
 TEST_F(RefreshRules, ABoardLeftWithoutPlainPiecesIsRefilledInSight) {
   // Every cell is beside the pufferfish, so its burst takes every plain piece, the new ones too.
   Core::BoardController& board = _table.Play("x2 . / . .", "drops 2; refill 100 0 0");
