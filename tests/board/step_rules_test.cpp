@@ -122,6 +122,24 @@ TEST_F(StepRules, ASwipeEndsOnceWhenItsRefillShowsNothing) {
   }
 }
 
+TEST_F(StepRules, ABoardIsStuckWhenNoSwipeCouldMoveAnything) {
+  const struct {
+    const char* Why;
+    const char* Board;
+    bool IsStuck;
+  } cases[] = {
+      {"full, with nothing equal side by side", "2 4 / 8 16", true},
+      {"full, with an equal pair", "2 2 / 4 8", false},
+      {"with an empty cell on the border, which nothing can reach", ". # / # 2", false},
+      {"with an empty cell inside, which nothing can reach", "2 # 8 / # . # / 64 # 256", true},
+      {"with a chained pair: they cannot move, but a merge into them can", "2&1 2 / 4 8", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Why);
+    EXPECT_EQ(_table.Play(c.Board).IsNonMovable(), c.IsStuck);
+  }
+}
+
 TEST_F(StepRules, AStuckBoardShufflesItselfFree) {
   Core::BoardController& board = _table.Play("2 4 32 / 8 16 2 / 4 8 16");
   ASSERT_TRUE(board.IsNonMovable());
