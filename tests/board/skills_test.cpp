@@ -199,6 +199,16 @@ TEST_F(Skills, AStrayReportEndsOnlyAnIdleStep) {
     EXPECT_TRUE(board.CanMove());
   }
 
+  // A late cancel leaves the free shuffle of a stuck board alone.
+  BoardController& stuck = _table.Play("2 4 / 4 2");
+  StrayReport();
+  ASSERT_TRUE(stuck.IsStepUnderWay());
+  Cancel();
+  Settle();
+  EXPECT_FALSE(stuck.IsStepUnderWay());
+  EXPECT_TRUE(stuck.CanMove());
+  EXPECT_NE(_table.Picture(), "2 4 / 4 2");
+
   // With nothing under way, a report ends a step as it always has.
   _table.Play("2 4 / . 8");
   StrayReport();
