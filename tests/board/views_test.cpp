@@ -12,6 +12,7 @@ namespace board_test {
 namespace {
 
 using Core::BoardObject;
+using engine::Vec2;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -129,6 +130,17 @@ TEST_F(BoardViews, AMergedPiecePopsAtTheFirstRefreshOnly) {
   EXPECT_FLOAT_EQ(kept.Node().Scale().x, kept.HomeScale()) << "a pop ends where it began";
   kept.ResetObj();
   EXPECT_FALSE(engine::Tweens::IsTweening(kept.Node()));
+}
+
+TEST_F(BoardViews, AStandInShowsAStrangersRecordAndKeepsItsOwn) {
+  // Undo draws earlier pieces on views that hold something else, or nothing.
+  BoardObject& view = At(6, 2);
+  view.SetBoardObjectData(Core::BoardObjectData::Empty());
+  const auto piece = Core::BoardObjectData(*Core::GameDataManager::GetBoardObjById(5));
+  view.CreateTemp({1, 2}, Vec2{0.5f}, piece);
+  EXPECT_EQ(ModelOf(view), "pebble-32");
+  EXPECT_EQ(view.Node().WorldPosition(), (Vec2{1, 2}));
+  EXPECT_EQ(view.Value(), 0);
 }
 
 std::vector<std::string>& Heard() {
