@@ -61,6 +61,15 @@ TEST_F(RefreshRules, MergesWearDownTheObstaclesBesideThem) {
   });
 }
 
+TEST_F(RefreshRules, AOneCellObstacleIsItsOwnRootWhereverItHasSlid) {
+  // The level names the barrel's first cell as its root, which it leaves at once.
+  _table.Play(". b2 . / . 2 2 / . . .", "", [](Core::LevelDefinition& level) {
+    level.CellDefinitions[0][1].Root = Core::Cell{0, 1};
+  });
+  _table.Swipe(Right);
+  EXPECT_EQ(_table.Picture(), ". . b1 / . . 4 / . . .");
+}
+
 TEST_F(RefreshRules, APufferfishBurstsOnceAndTakesThePlainPiecesAroundIt) {
   _table.Play("2 . . / . x2 . / 4 . 8~1");
   _table.Swipe(Right);
