@@ -67,6 +67,18 @@ TEST_F(BoardViews, ObstaclesShowTheirWear) {
     EXPECT_EQ(ModelOf(At(c.Row, c.Col)), c.Sprite) << c.Row << "," << c.Col;
 }
 
+TEST_F(BoardViews, PiecesSlideOverObstacles) {
+  const int piece = *At(5, 4)._model->SortingOrder;
+  // The views go back to their pools and come out again, for other cells, at every level start.
+  for (int round = 0; round < 3; ++round) {
+    if (round > 0) _game.Play(Showcase);
+    EXPECT_EQ(*At(5, 4)._model->SortingOrder, piece);
+    EXPECT_EQ(*At(1, 1)._model->SortingOrder, piece) << "a debuffed piece is a piece";
+    for (const Core::Cell obstacle : {Core::Cell{2, 0}, {2, 6}, {2, 2}, {4, 3}, {0, 2}})
+      EXPECT_EQ(*At(obstacle.Row, obstacle.Col)._model->SortingOrder, piece - 1) << obstacle.ToString();
+  }
+}
+
 TEST_F(BoardViews, ALargeObstacleIsDrawnOnceAcrossItsCells) {
   const float cell = At(6, 0).OriginalData().CellSize;
   for (const Core::Cell part : {Core::Cell{5, 0}, {5, 1}, {6, 0}, {6, 1}}) {
