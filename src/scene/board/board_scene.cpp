@@ -79,11 +79,26 @@ void BuildDebuffOverlay(Node& root) {
   root.Add<CellFx>()._sp = AddSprite(root, "Overlay", nullptr, DrawOrder::PieceOverlay);
 }
 
+// Keeps its node a little over one cell across, on every size of board.
+class CellSized : public Component {
+ protected:
+  void OnLateFrame() override {
+    const BoardController& board = GameDirector::Instance().BoardController();
+    if (board.BoardSize() > 0) Node().SetScale(board.GetCellAt(0, 0).Scale() * Margin);
+  }
+
+ private:
+  // The selection squeezes the marker to 0.9, which leaves its corners just outside the piece.
+  static constexpr float Margin = 1.15f;
+};
+
 // A ring round the chosen piece, which breathes while the skill waits.
 void BuildSelectionMarker(Node& root) {
   Node& ring = root.AddChild("Ring");
-  ring.Add<SpriteView>(&EffectSprite("marker"), DrawOrder::Marker);
-  ring.Add<kit::Sway>(kit::Swing{.Swell = Vec2{0.05f}, .Period = 1.2f});
+  ring.Add<CellSized>();
+  Node& corners = ring.AddChild("Corners");
+  corners.Add<SpriteView>(&EffectSprite("marker"), DrawOrder::Marker);
+  corners.Add<kit::Sway>(kit::Swing{.Swell = Vec2{0.05f}, .Period = 1.2f});
 }
 
 // The hand of the skill tutorials taps a piece low down, so that its number stays in sight.
