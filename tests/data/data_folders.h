@@ -23,6 +23,8 @@ class DataFolders : public testing::Test {
   static std::string Contents(const std::string& fullPath) { return engine::Files::Read(fullPath); }
 
   std::vector<std::string> Errors() const { return _log.Messages(engine::LogKind::Error); }
+  // What the bus and the frame loop caught.
+  std::vector<std::string> Exceptions() const { return _log.Messages(engine::LogKind::Exception); }
 
   engine::TempFolder _writable;
   engine::TempFolder _shipped;
