@@ -149,7 +149,7 @@ LevelDefinition GameContent::MakePlayable(const LevelDefinition& stored) {
   } catch (const StoreError& failure) {
     // When the level is sound by itself, its row is at fault, and the player keeps the level without it.
     CheckLevel(stored, hasKind);
-    DataFiles::ReportUnreadable(overrides.FileName(),
+    DataFiles::ReportUnreadable(overrides.LoadedPath(),
                                 fmt::format("row \"{}\": {}", stored.LevelName, failure.what()));
     return stored;
   }

@@ -241,6 +241,19 @@ TEST_F(GameData, PassesOverALevelThatNoBoardCanBeBuiltFrom) {
   }
 }
 
+// The level is sound by itself, so the row is at fault.
+TEST_F(GameData, PlaysALevelWithoutAnOverrideRowThatBreaksIt) {
+  ShipLevels(Numbered(1, 3));
+  Put(Writable(GameConst::LevelDefinitionOverrideTableFieName), "\n\n2,0,30,0,BoardObject,99,3\n3,0,30,0\n");
+  PlayerAt(1);
+  ASSERT_TRUE(Init());
+  EXPECT_EQ(GameDataManager::LoadLevelDefinition(2)->LimitMoves, 20);
+  EXPECT_EQ(GameDataManager::LoadLevelDefinition(3)->LimitMoves, 30);
+  EXPECT_THAT(Errors(),
+              ElementsAre("Cannot read " + Writable(GameConst::LevelDefinitionOverrideTableFieName) +
+                          ": row \"2\": there is no BoardObject kind 99"));
+}
+
 TEST_F(GameData, MovesThePlayerToTheNearestLowerLevelThatExists) {
   Levels levels = Numbered(1, 5);
   levels[3].Goals.clear();
