@@ -56,7 +56,6 @@ void ExtraRewardSearch(benchmark::State& state) {
     if (GameDataManager::GetNexExtraRewardLevelDefinition())
       state.SkipWithError("a level has an extra reward");
   }
-  state.counters["levels"] = benchmark::Counter(51, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(ExtraRewardSearch)->Unit(benchmark::kMillisecond);
 

@@ -305,7 +305,9 @@ TEST_F(PlayerRecord, SurvivesAKillAtAnyInstantOfASave) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
 
-    const std::optional<UserLocalData> stored = Stored();
+    // Read as it lies on disk, past the parsed copy of the file.
+    const std::optional<UserLocalData> stored =
+        KeyedSaveFile(Contents(RecordPath())).Load<UserLocalData>("UserData");
     ASSERT_TRUE(stored) << "round " << round;
     EXPECT_GE(stored->Coin, lastSeen);
     lastSeen = stored->Coin;
