@@ -203,6 +203,8 @@ TEST(StoredLayouts, RefuseWhatIsNotTheirShape) {
       {R"({"Coin":"many"})", "Coin: expected a 64-bit integer, found string"},
       {R"({"Star":3000000000})", "Star: expected a 32-bit integer, found 3000000000"},
       {R"({"Star":1.5})", "Star: expected a 32-bit integer, found 1.5"},
+      {R"({"Coin":123456789012345678901234567890})", "Coin: expected a 64-bit integer"},
+      {R"({"Coin":1e400})", "a number is out of range"},
       {R"({"PlayerSetting":{"IsSoundOn":1}})", "PlayerSetting: IsSoundOn: expected true or false"},
       {R"({"PlayerSetting":[]})", "PlayerSetting: expected a record"},
       {R"({"TessikIP":"a","Coin":)", "not JSON"},
