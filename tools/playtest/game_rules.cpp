@@ -39,8 +39,9 @@ struct Heard {
   std::int64_t CoinChanges = 0;
   int StepEnds = 0;
   int SkillPurchases = 0;
-  // Coins spent while a level was being played.
+  // Coins spent, and coins gained, while a level was being played.
   int SpendsInPlay = 0;
+  int GainsInPlay = 0;
   std::string LastError;
 };
 
@@ -50,8 +51,9 @@ void OnUserData(const Core::UserDataActionEvent& event) {
   if (event.Action != Core::UserDataAction::ChangeCoin) return;
   const int amount = Core::Query::GetInt("coin", event.QueryStr);
   Tally().CoinChanges += amount;
-  if (amount < 0 && Core::GameDirector::Instance().GameState() == Core::GameState::Playing)
-    ++Tally().SpendsInPlay;
+  if (Core::GameDirector::Instance().GameState() != Core::GameState::Playing) return;
+  if (amount < 0) ++Tally().SpendsInPlay;
+  if (amount > 0) ++Tally().GainsInPlay;
 }
 
 void OnBoardAction(const Core::BoardActionEvent& event) {
@@ -147,9 +149,11 @@ std::optional<std::string> GameRules::FollowMoves(const Core::BoardController& b
   }
   // The step of the counted move ends: it must have refilled exactly once.
   const int ends = Tally().StepEnds;
-  if (ends != std::exchange(_lastStepEnds, ends) && _unendedMoves > 0) {
+  const int newEnds = ends - std::exchange(_lastStepEnds, ends);
+  if (newEnds > 0 && _unendedMoves > 0) {
     _unendedMoves = 0;
     if (_refillsOfMove != 1) return fmt::format("a counted move refilled the board {} times", _refillsOfMove);
+    if (newEnds > 1) return fmt::format("a counted move ended {} times", newEnds);
   }
   if (moves > _lastMoveCount) {
     _unendedMoves += moves - _lastMoveCount;
@@ -161,9 +165,11 @@ std::optional<std::string> GameRules::FollowMoves(const Core::BoardController& b
   // A new snapshot of a swipe. An undo's, which copies an earlier one, comes when no counted move is under
   // way; a board that a swipe left without plain pieces is topped up, with a snapshot of its own.
   const Core::BoardState* snapshot = board.CurrentState();
-  if (snapshot && snapshot != std::exchange(_lastSnapshot, snapshot) && snapshot->Move != Core::BoardMove{} &&
-      _unendedMoves > 0 && !IsTopUp(*snapshot))
+  const bool isNew = snapshot && snapshot != std::exchange(_lastSnapshot, snapshot);
+  if (isNew && snapshot->Move != Core::BoardMove{} && _unendedMoves > 0 && !IsTopUp(*snapshot))
     ++_refillsOfMove;
+  // One without a swipe: a skill or a shuffle reshaped the board, or a level began.
+  if (isNew && snapshot->Move == Core::BoardMove{}) ++_reshapes;
   return std::nullopt;
 }
 
@@ -251,7 +257,11 @@ std::optional<std::string> GameRules::CheckSkills() {
   const int buyMoves = std::exchange(_buyMovesAtRest, stats.BuyMove);
   const auto paidBefore = std::exchange(_paidAtRest, paidNow);
   const auto freeBefore = std::exchange(_freeAtRest, freeNow);
-  if (!sameBoard) return std::nullopt;
+  if (!sameBoard) {
+    _reshapesAtRest = _reshapes;
+    _gainsAtRest = Tally().GainsInPlay;
+    return std::nullopt;
+  }
 
   int paid = 0;
   for (const auto& [skill, count] : paidNow) paid += count - paidBefore.at(skill);
@@ -263,6 +273,15 @@ std::optional<std::string> GameRules::CheckSkills() {
   const auto castsOf = [&](Core::Skill skill) {
     return paidNow.at(skill) - paidBefore.at(skill) + freeNow.at(skill) - freeBefore.at(skill);
   };
+  const int reshapes = _reshapes - std::exchange(_reshapesAtRest, _reshapes);
+  const int reshapingCasts =
+      castsOf(Core::Skill::Swap) + castsOf(Core::Skill::GainOne) + castsOf(Core::Skill::Shuffle);
+  if (reshapingCasts > reshapes)
+    return fmt::format("{} casts of Swap, GainOne and Shuffle reshaped the board {} times", reshapingCasts,
+                       reshapes);
+  const int gains = Tally().GainsInPlay - std::exchange(_gainsAtRest, Tally().GainsInPlay);
+  if (castsOf(Core::Skill::AddCoin) > gains)
+    return fmt::format("{} casts of AddCoin paid out {} times", castsOf(Core::Skill::AddCoin), gains);
   const int fiveMoves = castsOf(Core::Skill::FiveMove);
   if (stats.BuyMove - buyMoves != 5 * fiveMoves)
     return fmt::format("{} casts of FiveMove added {} moves", fiveMoves, stats.BuyMove - buyMoves);

@@ -64,10 +64,14 @@ class GameRules {
   // The counted move whose step is under way, and the refills that it has made.
   int _unendedMoves = 0;
   int _refillsOfMove = 0;
+  // New snapshots without a swipe.
+  int _reshapes = 0;
   // As of the last rest.
   int _purchasesAtRest = 0;
   int _spendsAtRest = 0;
   int _buyMovesAtRest = 0;
+  int _reshapesAtRest = 0;
+  int _gainsAtRest = 0;
   std::map<Core::Skill, int> _paidAtRest;
   std::map<Core::Skill, int> _freeAtRest;
   // The counters of the level that was played at the last rest.
