@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -29,8 +30,11 @@ TEST(GameWindow, OpensUprightOnTheSplashAndClosesCleanly) {
 
   const engine::PixelRect window = display.AwaitWindow("Pebbledrift");
   EXPECT_GT(window.Height, window.Width);
-  const engine::Bitmap splash = display.Capture(window);
-  EXPECT_GT(ColourCount(splash), 50u) << "the window shows no picture";
+  // The first frames may still be black.
+  EXPECT_TRUE(support::Eventually([&] { return ColourCount(display.Capture(window)) > 50; }))
+      << "the window shows no picture";
+  if (const char* folder = std::getenv("PEBBLEDRIFT_PICTURES"))
+    engine::ImageFile::SavePng(display.Capture(window), std::string(folder) + "/window.png");
 
   // A returning player's record is written once start-up has loaded it.
   ASSERT_TRUE(support::Eventually([&] { return std::filesystem::exists(data / "data.bytes"); }));
