@@ -198,12 +198,8 @@ std::optional<std::string> GameRules::CheckBoardAtRest() const {
       if (snapshot && !SameRecord(data, snapshot->Data[{row, col}]))
         return fmt::format("{} holds {}, but the snapshot {}", where, Describe(data),
                            Describe(snapshot->Data[{row, col}]));
-      const Core::EnviromentData ground = board->GetEnviromentObjAt(row, col).CloneData();
-      if (snapshot && ground != snapshot->Enviroments[{row, col}])
-        return fmt::format(
-            "the ground at ({},{}) is of kind {} with {} lives, but the snapshot's of kind {} with {}", row,
-            col, ground.Id, ground.LifeValue, snapshot->Enviroments[{row, col}].Id,
-            snapshot->Enviroments[{row, col}].LifeValue);
+      // The ground is left out: an undo restores the cells only, and leaves the ground as it was worn, so
+      // its snapshot may name wear that is gone until the next swipe takes a new one.
       if (data.IsNormalMergeObj()) {
         const Core::BoardObjectDefinition* kind = Core::GameDataManager::GetBoardObjById(data.ObjId);
         if (!kind || kind->Value != data.Value)
