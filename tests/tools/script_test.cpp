@@ -1,5 +1,6 @@
 #include "playtest/script.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -98,15 +99,47 @@ TEST_F(ScriptTest, PostReachesEachBus) {
   EXPECT_EQ(Settled()["popup"], "PopupShop");
 }
 
-TEST_F(ScriptTest, PressTapsAButtonThatTheAnswerListed) {
+TEST_F(ScriptTest, PressAndTapReachAButtonWhereTheAnswerPutsIt) {
   const Json home = Settled();
-  ASSERT_FALSE(home["buttons"].empty());
-  // Every button listed can be pressed by its path, and each press lands somewhere that settles.
-  const std::string path = home["buttons"][0]["path"];
-  const Json pressed = Run("press " + path);
-  EXPECT_TRUE(pressed["ok"]) << pressed.dump();
-  EXPECT_GT(pressed["frame"], home["frame"]);
+  ASSERT_TRUE(HasButton(home, "Home/Start/Play")) << home["buttons"].dump();
+  EXPECT_TRUE(Run("press Home/Start/Play")["ok"]);
+  EXPECT_EQ(Settled()["popup"], "PopupLevelInfo");
+  EXPECT_TRUE(Run("press PopupLevelInfo/Body/Close")["ok"]);
+  EXPECT_EQ(Settled()["popup"], "None");
+
+  // A tap at the listed pixels from the top left does what the press did.
+  for (const Json& button : home["buttons"]) {
+    if (button["path"] != "Home/Start/Play") continue;
+    EXPECT_TRUE(Run(fmt::format("tap {} {}", button["x"].get<int>(), button["y"].get<int>()))["ok"]);
+  }
+  EXPECT_EQ(Settled()["popup"], "PopupLevelInfo");
   EXPECT_EQ(Settled()["errors"], 0);
+}
+
+TEST_F(ScriptTest, TapCellPicksThePieceThatASkillWaitsFor) {
+  Settled();
+  Run("play 4");
+  const Json start = Settled();
+  ASSERT_TRUE(HasButton(start, "HUDPlay/Controls/Skills/GainOne"));
+  // A plain piece: a pebble's value, with no debuff.
+  int row = -1, col = -1, value = 0;
+  const Json& cells = start["board"]["cells"];
+  for (int r = 0; r < static_cast<int>(cells.size()) && row < 0; ++r)
+    for (int c = 0; c < static_cast<int>(cells[r].size()) && row < 0; ++c) {
+      const Json& cell = cells[r][c];
+      if (cell["DebuffId"] == 0 && cell["ObjId"] >= 1 && cell["ObjId"] <= 10 && cell["Value"] >= 2)
+        row = r, col = c, value = cell["Value"];
+    }
+  ASSERT_GE(row, 0) << "the board holds a plain piece";
+
+  EXPECT_TRUE(Run("press HUDPlay/Controls/Skills/GainOne")["ok"]);
+  Settled();
+  EXPECT_TRUE(Run(fmt::format("tap-cell {} {}", row, col))["ok"]);
+  const Json after = Settled();
+  EXPECT_EQ(after["board"]["cells"][row][col]["Value"], 2 * value) << "the chosen piece doubled";
+  EXPECT_LT(after["record"]["Coin"], start["record"]["Coin"]) << "and the skill was paid for";
+  EXPECT_EQ(after["board"]["movesLeft"], start["board"]["movesLeft"]);
+  EXPECT_FALSE(Run("tap-cell 0 99")["ok"]);
 }
 
 TEST_F(ScriptTest, ShotWritesThePictureAtTheScreensSize) {
