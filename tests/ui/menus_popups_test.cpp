@@ -6,10 +6,13 @@
 
 #include "board/board_controller.h"
 #include "core/game_controller.h"
+#include "core/util/string_util.h"
+#include "data/game_data_manager.h"
 #include "engine/canvas/label.h"
 #include "engine/platform/temp_folder.h"
 #include "engine/store/preferences.h"
 #include "menus_game.h"
+#include "playtest/level_run.h"
 #include "ui/popups/info_item_widget.h"
 #include "ui/popups/level_info_popup.h"
 #include "ui/popups/lose_info_popup.h"
@@ -21,6 +24,7 @@ namespace {
 using Core::InfoItemWidget;
 using Core::ViewType;
 using playtest::Driver;
+namespace StringUtil = Core::StringUtil;
 
 // What one goal row shows.
 struct Row {
@@ -65,56 +69,79 @@ class PopupsTest : public testing::Test, public MenusGame {
   }
 };
 
-TEST_F(PopupsTest, TheLevelPopupShowsTheLevelItsGoalsItsCostAndTheNextExtraReward) {
+// The first of the next 50 levels that pays an extra reward, or null.
+std::shared_ptr<Core::LevelDefinition> NextExtraRewardLevel(int current) {
+  for (int level = current + 1; level <= current + 50; ++level) {
+    auto definition = Core::GameDataManager::GetLevelDefinition(level);
+    if (!definition) return nullptr;
+    if (definition->ExtraCoinReward > 0) return definition;
+  }
+  return nullptr;
+}
+
+void ExpectAmountsOfGoals(const std::vector<Row>& rows, const Core::LevelDefinition& level) {
+  ASSERT_EQ(rows.size(), level.Goals.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].Amount, std::to_string(level.Goals[i].Amount));
+    EXPECT_FALSE(rows[i].IsTicked || rows[i].IsCrossed);
+  }
+}
+
+TEST_F(PopupsTest, TheLevelPopupShowsTheLevelItsGoalsAndItsCost) {
   Press("Home/Start/Play");
   Core::LevelInfoPopup& popup = LevelPopup();
+  const Core::LevelDefinition& level = *Ui().LevelDefinition();
   EXPECT_EQ(popup._title->Text(), "Level 5");
-  EXPECT_EQ(popup._cost->Text(), "100");
+  EXPECT_EQ(popup._cost->Text(), StringUtil::FormatNumber(level.Cost));
   const std::vector<Row> rows = RowsOf(popup);
-  ASSERT_EQ(rows.size(), 2u);
-  // In the order of the level's goals, 8 of sand and 2 pebbles of 32.
-  EXPECT_EQ(rows[0].Amount, "8");
-  EXPECT_EQ(rows[1].Amount, "2");
-  for (const Row& row : rows) EXPECT_FALSE(row.IsTicked || row.IsCrossed);
-  EXPECT_TRUE(popup._extraRewardHolder->IsActiveInScene());
-  EXPECT_EQ(popup._extraRewardDescription->Text(), "Finish level 6 to claim 1,000 coins");
+  ExpectAmountsOfGoals(rows, level);
 
   // Renders while it stays open keep the same rows; the close returns them.
   SetCoins(5000);
   const std::vector<Row> again = RowsOf(popup);
-  ASSERT_EQ(again.size(), 2u);
-  EXPECT_EQ(again[0].Node, rows[0].Node);
-  EXPECT_EQ(again[1].Node, rows[1].Node);
+  ASSERT_EQ(again.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(again[i].Node, rows[i].Node);
   Press("PopupLevelInfo/Body/Close");
   EXPECT_EQ(Ui().CurrentView, ViewType::Home);
   EXPECT_TRUE(RowsOf(popup).empty());
-  EXPECT_FALSE(rows[0].Node->IsActiveInScene());
+  for (const Row& row : rows) EXPECT_FALSE(row.Node->IsActiveInScene());
+}
+
+class ExtraRewardLineTest : public testing::TestWithParam<int> {};
+
+// From the first level, and from the last, beyond which no level can pay one.
+TEST_P(ExtraRewardLineTest, NamesTheNextLevelThatPaysOneOrIsAbsent) {
+  const int current = GetParam() > 0 ? GetParam() : playtest::CountLevels();
+  MenusGame game(playtest::ReturningPlayer(current));
+  game.Press("Home/Start/Play");
+  const auto& popup = dynamic_cast<Core::LevelInfoPopup&>(MenusGame::ViewOf(ViewType::PopupLevelInfo));
+  const auto extra = NextExtraRewardLevel(current);
+  if (GetParam() == 0) {
+    EXPECT_FALSE(extra);
+  }
+  EXPECT_EQ(popup._extraRewardHolder->IsActiveInScene(), extra != nullptr);
+  if (extra) {
+    EXPECT_EQ(popup._extraRewardDescription->Text(), "Finish level " + extra->LevelName + " to claim " +
+                                                         StringUtil::FormatNumber(extra->ExtraCoinReward) +
+                                                         " coins");
+  }
+  game.Press("PopupLevelInfo/Body/Close");
   EXPECT_FALSE(popup._extraRewardHolder->IsActiveInScene());
 }
 
-class LastLevelPopupsTest : public PopupsTest {
- protected:
-  LastLevelPopupsTest() : PopupsTest(playtest::ReturningPlayer(6)) {}
-};
-
-TEST_F(LastLevelPopupsTest, NoExtraRewardLineWhenNoLaterLevelPaysOne) {
-  Press("Home/Start/Play");
-  EXPECT_EQ(LevelPopup()._title->Text(), "Level 6");
-  EXPECT_EQ(RowsOf(LevelPopup()).size(), 3u);
-  EXPECT_FALSE(LevelPopup()._extraRewardHolder->IsActiveInScene());
-}
+INSTANTIATE_TEST_SUITE_P(FirstAndLastLevel, ExtraRewardLineTest, testing::Values(1, 0));
 
 TEST_F(PopupsTest, PlayPaysTheEntryAndStartsTheLevel) {
   Press("Home/Start/Play");
   Press("PopupLevelInfo/Body/Play");
-  EXPECT_EQ(Record().Coin, 20000 - 100);
+  EXPECT_EQ(Record().Coin, 20000 - Ui().LevelDefinition()->Cost);
   EXPECT_EQ(Ui().CurrentHUD, ViewType::HUDPlay);
   EXPECT_FALSE(LevelPopup().IsActive());
   EXPECT_TRUE(RowsOf(LevelPopup()).empty());
 }
 
 TEST_F(PopupsTest, TooFewCoinsBringTheShopAndItsBackLeadsToThePopupAgain) {
-  SetCoins(40);
+  SetCoins(Ui().LevelDefinition()->Cost - 1);
   Press("Home/Start/Play");
   Press("PopupLevelInfo/Body/Play");
   EXPECT_EQ(Ui().CurrentPopup, ViewType::PopupShop);
@@ -122,8 +149,8 @@ TEST_F(PopupsTest, TooFewCoinsBringTheShopAndItsBackLeadsToThePopupAgain) {
   EXPECT_EQ(Ui().CurrentHUD, ViewType::HUDMain);
   Press("PopupShop/Body/Close");
   EXPECT_EQ(Ui().CurrentPopup, ViewType::PopupLevelInfo);
-  EXPECT_EQ(RowsOf(LevelPopup()).size(), 2u);
-  EXPECT_EQ(Record().Coin, 40);
+  ExpectAmountsOfGoals(RowsOf(LevelPopup()), *Ui().LevelDefinition());
+  EXPECT_EQ(Record().Coin, Ui().LevelDefinition()->Cost - 1);
 }
 
 TEST_F(PopupsTest, ClosingTheQuitPopupGoesBackToThePausedLevel) {
@@ -142,10 +169,10 @@ TEST_F(PopupsTest, QuittingShowsWhichGoalsWereMetAndOffersAnotherTry) {
   ASSERT_EQ(Ui().CurrentPopup, ViewType::PopupLoseInfo);
   EXPECT_FALSE(ViewOf(ViewType::PopupQuitGame).IsActive());
   EXPECT_TRUE(Driver::Game()->IsPause());
-  EXPECT_EQ(LosePopup()._cost->Text(), "100");
+  EXPECT_EQ(LosePopup()._cost->Text(), StringUtil::FormatNumber(Ui().LevelDefinition()->Cost));
   const std::vector<Row> rows = RowsOf(LosePopup());
   ASSERT_EQ(rows.size(), Ui().Goals.size());
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_FALSE(rows.empty());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const bool isMet = Ui().Goals[i].Amount <= 0;
     EXPECT_EQ(rows[i].IsTicked, isMet);
@@ -155,7 +182,7 @@ TEST_F(PopupsTest, QuittingShowsWhichGoalsWereMetAndOffersAnotherTry) {
 
   const std::int64_t coins = Record().Coin;
   Press("PopupLoseInfo/Body/Play");
-  EXPECT_EQ(Record().Coin, coins - 100);
+  EXPECT_EQ(Record().Coin, coins - Ui().LevelDefinition()->Cost);
   EXPECT_EQ(Ui().CurrentPopup, ViewType::None);
   EXPECT_FALSE(Driver::Game()->IsPause());
   EXPECT_EQ(Driver::Board()->GetMoveLeft(), Ui().LevelDefinition()->LimitMoves);
@@ -165,8 +192,10 @@ TEST_F(PopupsTest, TheLosePopupMarksAMetGoalWithATickAndAnOpenOneWithACross) {
   OpenQuitPopup();
   // The first goal met, the second one short by one.
   auto& goals = const_cast<std::vector<Core::GoalDefinition>&>(Ui().Goals);
-  goals.at(0).Amount = 0;
-  goals.at(1).Amount = 1;
+  ASSERT_GE(goals.size(), 2u) << "the level needs two goals for this test";
+  goals.resize(2);
+  goals[0].Amount = 0;
+  goals[1].Amount = 1;
   Press("PopupQuitGame/Body/Quit");
   const std::vector<Row> rows = RowsOf(LosePopup());
   ASSERT_EQ(rows.size(), 2u);
