@@ -4,6 +4,7 @@
 
 #include "board/cell.h"
 #include "core/build_args.h"
+#include "core/escape_handler.h"
 #include "core/game_controller.h"
 #include "core/util/collection_extensions.h"
 #include "core/util/d_ultil.h"
@@ -11,6 +12,7 @@
 #include "core/util/time_helper.h"
 #include "engine/application.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scene.h"
 
 namespace Core {
@@ -155,6 +157,24 @@ TEST(CollectionExtensions, CopiesIntoAnArrayThatGrowsAndClearsWhatItIsTold) {
   CollectionExtensions::Clear(numbers, 0, 0);
   CollectionExtensions::Clear(numbers, 2);
   EXPECT_THAT(numbers, ElementsAre(1, 0, 0, 0));
+}
+
+TEST(EscapeHandler, HandsTheBackKeyToItsCallbackAndFollowsTheHandlerEnabledLast) {
+  engine::Application application;
+  auto& first = engine::Scene::Root().AddChild("First").Add<EscapeHandler>();
+  auto& second = engine::Scene::Root().AddChild("Second").Add<EscapeHandler>();
+  EXPECT_EQ(EscapeHandler::Instance().Get(), &second);
+  first.SetEnabled(false);
+  first.SetEnabled(true);
+  EXPECT_EQ(EscapeHandler::Instance().Get(), &first);
+
+  int presses = 0;
+  first.EscapeHandling = [&presses] { ++presses; };
+  engine::Input::PressBack();
+  application.Step();
+  EXPECT_EQ(presses, 1);
+  application.Step();
+  EXPECT_EQ(presses, 1);
 }
 
 }  // namespace
