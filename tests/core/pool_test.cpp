@@ -79,6 +79,18 @@ TEST(ObjectPool, WarmsUpWithoutCallbacksAndNeedsAWayToCreate) {
 
 using SpawnManagerPools = CoreScene;
 
+TEST(SpawnManager, IsReadyAtOnceWithoutTemplates) {
+  const engine::Application application;
+  SpawnManager* spawner = nullptr;
+  engine::Scene::Build("Game", engine::Scene::Root(), [&spawner](engine::Node& root) {
+    root.AddChild("GameDirector").SetActive(false).Add<GameDirector>()._spawnManager = spawner =
+        &root.AddChild("SpawnManager").Add<SpawnManager>();
+  });
+  EXPECT_FALSE(spawner->IsReady());
+  GameDirector::SetState(GameState::Initialzing);
+  EXPECT_TRUE(spawner->IsReady());
+}
+
 TEST_F(SpawnManagerPools, MakesANamedCopyOnFirstRequestAndHandsTheSameOneOutAgain) {
   ObjectToPool& cell = Take("CellObject");
   EXPECT_EQ(cell.Node().Name(), "CellObject");
