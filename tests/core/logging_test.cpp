@@ -38,7 +38,6 @@ class Logging : public testing::Test {
   std::vector<std::string> _order;
 };
 
-
 TEST_F(Logging, HandsEveryTargetTheSameMessageInRegistrationOrder) {
   const auto first = std::make_shared<KeepingTarget>(&_order, "first");
   const auto second = std::make_shared<KeepingTarget>(&_order, "second");
