@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <stdexcept>
+#include <thread>
 
 #include "allocation_counter.h"
 #include "core/events/events.h"
+#include "core/events/main_thread_task_context.h"
 #include "engine/application.h"
 #include "engine/scene/scene.h"
 #include "support/log_capture.h"
@@ -215,6 +217,40 @@ TEST_F(Bus, PublishesWithoutAllocatingOnceItsSnapshotsHaveGrown) {
     _trail.clear();
   }
   EXPECT_EQ(AllocationCount.load() - before, 0u);
+}
+
+TEST(MainThreadTaskContext, RunsDispatchedWorkAndStepsItsJobsInTurnWhenTicked) {
+  const engine::Application application;
+  MainThreadTaskContext& context = MainThreadTaskContext::Instance();
+  std::string trail;
+  std::vector<std::string> failures;
+  context.LogInvocationException = [&failures](MainThreadTaskContext&, const std::exception& failure) {
+    failures.push_back(failure.what());
+  };
+
+  EventManager bus;
+  bus.Dispatch([&trail] { trail += "dispatched "; });
+  int steps = 0;
+  context.AddRoutine([&] {
+    trail += "job ";
+    return ++steps < 2;
+  });
+  context.AddRoutine([]() -> bool { throw std::runtime_error("stuck"); });
+  EXPECT_EQ(trail, "");
+
+  context.Tick(1000);
+  EXPECT_EQ(trail, "dispatched job ");
+  EXPECT_THAT(failures, ElementsAre("stuck"));
+  context.Tick(1000);
+  context.Tick(1000);
+  EXPECT_EQ(trail, "dispatched job job ");
+
+  // On the thread that ticked last, Send runs at once; from any other it waits for the next tick.
+  context.Send([&trail](const std::any&) { trail += "sent "; });
+  std::thread([&context, &trail] { context.Send([&trail](const std::any&) { trail += "later "; }); }).join();
+  EXPECT_EQ(trail, "dispatched job job sent ");
+  context.Tick(1000);
+  EXPECT_EQ(trail, "dispatched job job sent later ");
 }
 
 }  // namespace
