@@ -17,7 +17,6 @@ namespace {
 
 using engine::LogKind;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 // A record that counts its resets and carries a trail that every listener writes to.
 struct Ping : IEvent {

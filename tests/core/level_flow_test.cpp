@@ -9,7 +9,6 @@ namespace Core {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 // This scene has no board, so the director is not valid: a level start goes as far as the board and stops
 // there, and the current level reads as 1.

@@ -19,7 +19,6 @@ namespace {
 using engine::LogKind;
 using support::Eventually;
 using testing::Each;
-using testing::ElementsAre;
 using testing::MatchesRegex;
 using testing::SizeIs;
 
