@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "core/logging/tessik_target.h"
 #include "core/pooling/spawn_manager.h"
 #include "data/user/user_manager.h"
@@ -39,6 +43,10 @@ TEST(StartUp, WalksInitialzingLoadingAndHomeWithoutAWindow) {
 }
 
 TEST(StartUp, WalksInitialzingLoadingAndHomeInARealWindow) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The graphics drivers never free what they allocate, which is no business of our leak check.
+  __lsan_disable();
+#endif
   const support::VirtualDisplay display(540, 960);
   // The display's settings, as the display would give them to a program of its own.
   for (const std::string& setting : display.Hosting({})) {
