@@ -1,6 +1,7 @@
 #include "ui/gui_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "board/board_controller.h"
 #include "core/game_controller.h"
