@@ -37,12 +37,17 @@ class PersistentSingleton : public SingletonBase<T> {
   void OnCreate() override {
     if (!this->Stored()) {
       this->Stored() = static_cast<T*>(this);
+      _enabled = true;
     } else if (!IsInstance()) {
       this->Node().Destroy();
     }
   }
 
   bool IsInstance() const { return this->Stored().Get() == this; }
+
+ private:
+  // Set when this one became the instance.
+  bool _enabled = false;
 };
 
 // The one created last is the instance.

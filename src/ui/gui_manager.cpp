@@ -1,11 +1,13 @@
 #include "ui/gui_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "board/board_controller.h"
 #include "core/game_controller.h"
 #include "core/game_director.h"
 #include "core/pooling/spawn_manager.h"
+#include "engine/application.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/scroll_view.h"
 
@@ -64,9 +66,15 @@ void GUIManager::Initialize() {
 
 Routine GUIManager::LoadTemplates() {
   _isGUIReady = false;
-  co_await LoadInto(_viewCache, _viewPrefabs);
-  co_await LoadInto(_hudCache, _hudPrefabs);
-  co_await LoadInto(_popupCache, _popupPrefabs);
+  // Start-up waits for these without a limit, so a template that cannot be loaded ends the game.
+  try {
+    co_await LoadInto(_viewCache, _viewPrefabs);
+    co_await LoadInto(_hudCache, _hudPrefabs);
+    co_await LoadInto(_popupCache, _popupPrefabs);
+  } catch (const std::exception& failure) {
+    Application::Fail(failure.what());
+    co_return;
+  }
   _isGUIReady = true;
 }
 
@@ -75,6 +83,7 @@ Routine GUIManager::LoadInto(ViewCache& cache, const std::vector<ViewAssetRef>& 
     Task<Handle<View>> instantiating =
         SpawnManager::InstantiateAsync<View>(entry.AssetRef, _uIPanelContainer);
     const Handle<View> view = co_await instantiating;
+    if (!view) throw std::runtime_error("The template " + entry.AssetRef.GUIId + " has no view");
     cache.Add(entry.ViewType, *view);
   }
 }

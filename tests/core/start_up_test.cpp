@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "core/logging/tessik_target.h"
+#include "core/pooling/spawn_manager.h"
+#include "data/user/user_manager.h"
+#include "data/user/user_record_file.h"
+#include "engine/platform/clock.h"
+#include "game_run.h"
+#include "log_viewer.h"
+#include "support/log_capture.h"
+#include "support/virtual_display.h"
+#include "ui/gui_manager.h"
+#include "ui/menu/splash_view.h"
+#include "ui/view_type.h"
+
+namespace Core {
+namespace {
+
+using engine::LogKind;
+using support::Eventually;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+const auto StartUpStates =
+    ElementsAre(Pair(GameState::Initialzing, GameState::Initialzing),
+                Pair(GameState::Loading, GameState::Initialzing), Pair(GameState::Home, GameState::Loading));
+
+TEST(StartUp, WalksInitialzingLoadingAndHomeWithoutAWindow) {
+  GameRun game;
+  ASSERT_TRUE(game.StepUntilHome());
+  EXPECT_THAT(StateLog::States(), StartUpStates);
+  EXPECT_TRUE(game.Director().SpawnManager().IsReady());
+  EXPECT_TRUE(game.Director().GUIManager().IsGUIReady());
+  EXPECT_TRUE(game.Director().UserManager().UserLocalData().has_value());
+}
+
+TEST(StartUp, WalksInitialzingLoadingAndHomeInARealWindow) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The graphics drivers never free what they allocate, which is no business of our leak check.
+  __lsan_disable();
+#endif
+  const support::VirtualDisplay display(540, 960);
+  // The display's settings, as the display would give them to a program of its own.
+  for (const std::string& setting : display.Hosting({})) {
+    const size_t equals = setting.find('=');
+    if (equals != setting.npos)
+      setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
+  }
+  GameRun game({}, true);
+  ASSERT_TRUE(game.StepUntilHome());
+  EXPECT_THAT(StateLog::States(), StartUpStates);
+
+  game.Application.ShowFrame();
+  const engine::PixelRect window = display.AwaitWindow("Pebbledrift");
+  EXPECT_GT(window.Height, window.Width);
+  // Something is drawn: the home page is no single colour.
+  const engine::Bitmap screen = display.Capture(window);
+  bool hasTwoColours = false;
+  for (int y = 0; y < screen.Height() && !hasTwoColours; y += 8)
+    for (int x = 0; x < screen.Width() && !hasTwoColours; x += 8)
+      hasTwoColours = (screen.Row(y)[x] & 0xFFFFFF) != (screen.Row(0)[0] & 0xFFFFFF);
+  EXPECT_TRUE(hasTwoColours);
+}
+
+// Game seconds from Loading to Home, for a player whose stored record has this level index.
+double LoadingSeconds(std::optional<int> levelIndex) {
+  GameRun game;
+  if (levelIndex) {
+    UserLocalData record;
+    record.LevelIndex = *levelIndex;
+    UserRecordFile::Save(record);
+  }
+  if (!game.StepUntil(GameState::Loading)) return -1;
+  const double loadingAt = engine::Clock::Time();
+  if (!game.StepUntilHome()) return -1;
+  return engine::Clock::Time() - loadingAt;
+}
+
+TEST(StartUp, WaitsHalfASecondLongerOnTheLoadingScreenBelowLevelIndexTen) {
+  const double seasoned = LoadingSeconds(10);
+  ASSERT_GE(seasoned, 0);
+  EXPECT_LT(seasoned, 0.5);
+  EXPECT_GE(LoadingSeconds(9), seasoned + 0.5);
+  EXPECT_GE(LoadingSeconds(std::nullopt), seasoned + 0.5);
+}
+
+TEST(StartUp, EndsTheGameNamingAPooledTemplateThatCannotBeLoaded) {
+  const support::LogCapture log;
+  GameRun game;
+  game.Director().SpawnManager()._poolPrefs.push_back({"Seaweed"});
+  EXPECT_FALSE(game.StepUntilHome());
+  EXPECT_EQ(engine::Application::ExitCode(), 1);
+  EXPECT_THAT(log.Messages(LogKind::Error), Contains(HasSubstr("Seaweed")));
+  EXPECT_THAT(StateLog::States(), ElementsAre(Pair(GameState::Initialzing, GameState::Initialzing)));
+}
+
+TEST(StartUp, EndsTheGameNamingAViewTemplateThatCannotBeLoaded) {
+  const support::LogCapture log;
+  GameRun game;
+  game.Director().GUIManager()._popupPrefabs.push_back({{"PopupOfNothing"}, ViewType::PopupShop});
+  EXPECT_FALSE(game.StepUntilHome());
+  EXPECT_EQ(engine::Application::ExitCode(), 1);
+  EXPECT_THAT(log.Messages(LogKind::Error), Contains(HasSubstr("PopupOfNothing")));
+}
+
+TEST(StartUp, DropsTheSplashViewsHandlerWithAWarningAfterItIsGone) {
+  GameRun game;
+  ASSERT_TRUE(game.StepUntilHome());
+  game.Application.StepSeconds(3);
+  ASSERT_EQ(engine::Scene::Root().FindBelow<SplashView>(), nullptr);
+
+  const support::LogCapture log;
+  GameDirector::SetState(GameState::Home);
+  EXPECT_THAT(
+      log.Messages(LogKind::Warning),
+      Contains("SplashView destroyed but its GameStateEvent handler (SplashView.OnGameStateChange) is still "
+               "registered, removing handler now.  The object should remove this handler itself to "
+               "minimize leaks."));
+  EXPECT_THAT(StateLog::States().back(), Pair(GameState::Home, GameState::Home));
+}
+
+TEST(StartUp, StreamsTheLogToTheViewerNamedOnTheCommandLineOnceTheRecordIsLoaded) {
+  const LogViewer viewer(TessikTarget::DefaultPort);
+  scene::GameOptions options;
+  options.LogViewer = "127.0.0.1";
+  GameRun game(options);
+  game.Application.Step();
+  ASSERT_TRUE(game.StepUntilHome());
+  EXPECT_EQ(game.Director().UserManager().UserLocalData()->TessikIP, "127.0.0.1");
+
+  engine::Log::Warning("The tide is turning");
+  EXPECT_TRUE(Eventually([&] {
+    return !viewer.AllRecords().empty() &&
+           viewer.AllRecords().back() == "<showMessage key='Warning'>The tide is turning</showMessage><EOF>";
+  }));
+  EXPECT_EQ(viewer.Streams().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Core
