@@ -64,7 +64,7 @@ TEST_F(NavigationTest, BackRetracesThePagesAndPopupsShown) {
 TEST_F(NavigationTest, ShowingTheCurrentOrAnUnknownViewChangesNothing) {
   Press("Home/Start/Play");
   for (const char* query : {"ShowPopup?popup=PopupLevelInfo", "ShowPopup?popup=NoSuchPopup",
-                            "ShowPopup?popup=popuplevelinfo", "ShowView?currentView=Nowhere"}) {
+                            "ShowPopup?popup=popupshop", "ShowView?currentView=Nowhere"}) {
     PostUi(query);
     EXPECT_EQ(Ui().CurrentPopup, ViewType::PopupLevelInfo) << query;
     EXPECT_EQ(Ui().CurrentView, ViewType::None) << query;
