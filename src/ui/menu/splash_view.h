@@ -14,7 +14,6 @@ class SplashView : public View {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
   void OnGameStateChange(const GameStateEvent& event);
