@@ -9,7 +9,6 @@
 #include "core/pooling/spawn_manager.h"
 #include "engine/application.h"
 #include "engine/platform/temp_folder.h"
-#include "engine/scene/templates.h"
 #include "scene/game_scene.h"
 
 namespace Core {
@@ -34,9 +33,6 @@ struct GameRun {
       : Application(Settings(options, hasWindow)) {
     StateLog::States().clear();
     scene::BuildGame(options);
-    auto& templates = GameDirector::Instance().SpawnManager()._poolPrefs;
-    // The board's own templates come with its sources.
-    std::erase_if(templates, [](const CoreAssetRef& ref) { return !engine::Templates::Exists(ref.GUIId); });
   }
 
   GameDirector& Director() const { return GameDirector::Instance(); }

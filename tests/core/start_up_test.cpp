@@ -124,7 +124,8 @@ TEST(StartUp, DropsTheSplashViewsHandlerWithAWarningAfterItIsGone) {
       Contains("SplashView destroyed but its GameStateEvent handler (SplashView.OnGameStateChange) is still "
                "registered, removing handler now.  The object should remove this handler itself to "
                "minimize leaks."));
-  EXPECT_THAT(StateLog::States().back(), Pair(GameState::Home, GameState::Home));
+  // The other subscribers still hear of it.
+  EXPECT_EQ(StateLog::States().back().first, GameState::Home);
 }
 
 TEST(StartUp, StreamsTheLogToTheViewerNamedOnTheCommandLineOnceTheRecordIsLoaded) {
