@@ -1,0 +1,109 @@
+#include <nlohmann/json.hpp>
+
+#include "core/events/events.h"
+#include "services/data_server.h"
+
+namespace services_test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+const std::vector<std::string> Counters{
+    "level",          "event_accum",  "coin_cur",    "coin_delta", "start_lvl_count", "failed_lvl_count",
+    "buy_move_count", "replay_count", "spend_coins", "earn_coins", "session_count"};
+
+// A collector on loopback, and what it has received, in order.
+struct Collector {
+  std::vector<Json> Events() const {
+    std::vector<Json> events;
+    for (const std::string& body : Server.PostedBodies()) {
+      const Json post = Json::parse(body);
+      for (const Json& event : post.at("events")) events.push_back(event);
+    }
+    return events;
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const Json& event : Events()) names.push_back(event.at("name"));
+    return names;
+  }
+  bool HasReceived(const std::string& name) const { return std::ranges::count(Names(), name) > 0; }
+  Json Last(const std::string& name) const {
+    const std::vector<Json> events = Events();
+    const auto found = std::ranges::find_if(events.rbegin(), events.rend(),
+                                            [&name](const Json& event) { return event.at("name") == name; });
+    if (found == events.rend()) throw std::logic_error("No event " + name);
+    return found->at("params");
+  }
+
+  support::WebServer Server;
+};
+
+std::vector<std::string> KeysOf(const Json& params) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : params.items()) keys.push_back(key);
+  return keys;
+}
+
+struct Analytics : testing::Test {
+  Analytics() { Sink.Server.Serve("/events", support::Reply{}); }
+
+  engine::TempFolder Folder;
+  Collector Sink;
+};
+
+TEST_F(Analytics, ACollectorReceivesTheEventsOfAPlayedLevelWithTheCountersInOrder) {
+  GameRun game(Folder / "player", {.AnalyticsUrl = Sink.Server.Url("/events")});
+  ASSERT_TRUE(game.ReachHome());
+  if (!GameRun::HasBoard()) GTEST_SKIP() << "The board is not in the game yet";
+  ASSERT_TRUE(game.Play());
+  Core::Post(Core::UIAction::ComboPointChange, {Core::Query::Pair("point", 1.f)});
+  ASSERT_TRUE(game.StepUntil([this] { return Sink.HasReceived("lv_1_combo"); }));
+
+  EXPECT_THAT(Sink.Names(),
+              IsSupersetOf({"after_splash_screen", "start_load", "start_load_config", "config_load_done",
+                            "end_load", "screen_name", "lv_1_first_start", "screen_play", "lv_1_combo"}));
+  for (const Json& event : Sink.Events()) {
+    std::vector<std::string> keys = KeysOf(event.at("params"));
+    if (event.at("name") == "screen_name") {
+      ASSERT_EQ(keys.front(), "view");
+      keys.erase(keys.begin());
+    }
+    EXPECT_EQ(keys, Counters) << event.dump();
+  }
+  const Json play = Sink.Last("screen_play");
+  EXPECT_EQ(play.at("level"), 1);
+  EXPECT_EQ(play.at("session_count"), 1);
+  EXPECT_EQ(play.at("start_lvl_count"), 1);
+  EXPECT_EQ(play.at("replay_count"), 0);
+}
+
+TEST_F(Analytics, CoinCountersAddInSixtyFourBits) {
+  GameRun game(Folder / "player", {.AnalyticsUrl = Sink.Server.Url("/events")});
+  ASSERT_TRUE(game.ReachHome());
+  for (int grant = 0; grant < 3; ++grant)
+    Core::Post(Core::UserDataAction::ChangeCoin,
+               {Core::Query::Pair("coin", 2'000'000'000), Core::Query::Pair("source", "levelReward")});
+  Core::Post(Core::UserDataAction::ChangeCoin,
+             {Core::Query::Pair("coin", -5), Core::Query::Pair("source", "shopPaid")});
+  ASSERT_TRUE(game.StepUntil([this] { return Sink.HasReceived("shop_claim_paid"); }));
+
+  const Json claim = Sink.Last("shop_claim_paid");
+  EXPECT_EQ(claim.at("earn_coins"), 6'000'000'000);
+  EXPECT_EQ(claim.at("spend_coins"), 5);
+  EXPECT_FALSE(Sink.HasReceived("lv_1_shop_claim_paid")) << "the claim was made at Home";
+}
+
+TEST_F(Analytics, BackToHomeWithoutItsViewStillCounts) {
+  GameRun game(Folder / "player", {.AnalyticsUrl = Sink.Server.Url("/events")});
+  ASSERT_TRUE(game.ReachHome());
+  Core::Post(Core::UIAction::BackToHome);
+  Core::Post(Core::UIAction::BackToHome, {Core::Query::Pair("fromView", "PopupLevelInfo")});
+  ASSERT_TRUE(game.StepUntil([this] { return std::ranges::count(Sink.Names(), "back_to_home") == 2; }));
+  EXPECT_EQ(std::ranges::count(Sink.Names(), "button_close_level_info"), 1);
+}
+
+}  // namespace
+}  // namespace services_test
