@@ -57,7 +57,8 @@ MainConfigs DataServer::Manifest() const {
 void DataServer::Publish(const MainConfigs& manifest, std::map<std::string, support::Reply> replies) {
   replies.try_emplace(GameConst::MainGameConfigFileName, support::Reply{Encode(manifest)});
   for (const ConfigItem& item : manifest.ConfigFiles)
-    replies.try_emplace(item.LocalPath, support::Reply{ShippedBytes(item.LocalPath)});
+    if (!replies.contains(item.LocalPath) && IsShipped(item.LocalPath))
+      replies.emplace(item.LocalPath, support::Reply{ShippedBytes(item.LocalPath)});
   for (auto& [path, reply] : replies) Web.Serve(Folder + path, std::move(reply));
 }
 
@@ -74,10 +75,18 @@ std::vector<std::string> DataServer::Fetched() const {
   return paths;
 }
 
-std::string DataServer::ShippedBytes(const std::string& localPath) {
+std::string DataServer::ShippedPath(const std::string& localPath) {
   const std::string folder =
       localPath.ends_with(".csv") ? engine::Folders::Streaming() : engine::Folders::Resources();
-  return engine::Files::Read(folder + "/" + localPath);
+  return folder + "/" + localPath;
+}
+
+bool DataServer::IsShipped(const std::string& localPath) {
+  return engine::Files::Exists(ShippedPath(localPath));
+}
+
+std::string DataServer::ShippedBytes(const std::string& localPath) {
+  return engine::Files::Read(ShippedPath(localPath));
 }
 
 std::string DataServer::Encode(const MainConfigs& manifest) {

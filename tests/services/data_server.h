@@ -41,6 +41,8 @@ class DataServer {
   // The data files asked for, by their local paths.
   std::vector<std::string> Fetched() const;
 
+  static std::string ShippedPath(const std::string& localPath);
+  static bool IsShipped(const std::string& localPath);
   static std::string ShippedBytes(const std::string& localPath);
   static std::string Encode(const Core::MainConfigs& manifest);
 

@@ -2,6 +2,7 @@
 
 #include "board/board_controller.h"
 #include "core/game_const.h"
+#include "data/user/user_manager.h"
 #include "engine/store/files.h"
 #include "services/data_server.h"
 
@@ -162,6 +163,63 @@ TEST_P(ServerFailure, OfADataFileKeepsItsCopyAndTheNextStartFetchesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Servers, ServerFailure, testing::ValuesIn(Failures()),
                          [](const auto& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace services_test
+
+namespace services_test {
+namespace {
+
+// A manifest entry that names a place the game must not write to, or an address it must not fetch.
+struct HostileEntry {
+  std::string Name;
+  std::string LocalPath;
+  std::string Address;
+};
+
+void PrintTo(const HostileEntry& entry, std::ostream* out) { *out << entry.Name; }
+
+struct Hostile : testing::TestWithParam<HostileEntry> {
+  engine::TempFolder Folder;
+  std::string Player = Folder / "player";
+  DataServer Server;
+};
+
+TEST_P(Hostile, EntriesAreRefusedAsFailedDownloads) {
+  GameRun game(Player);
+  const std::string intruder = DataServer::ShippedBytes("Definitions/BoardObjectDefinition.bytes");
+  MainConfigs offered = Server.Manifest();
+  Server.Install(Player, offered);
+  ConfigItem& first = offered.ConfigFiles.front();
+  first.Version = 2;
+  first.LocalPath = GetParam().LocalPath.empty() ? first.LocalPath : GetParam().LocalPath;
+  if (first.LocalPath.starts_with("/")) first.LocalPath = Folder / first.LocalPath.substr(1);
+  first.Data = GetParam().Address.empty() ? Server.Web.Url("/zandor42/Data/intruder") : GetParam().Address;
+  EntryOf(offered, LevelFile).Version = 2;
+  Server.Publish(offered, {{"intruder", {intruder}}, {LevelFile, {LevelFileWithMoves(31)}}});
+
+  ASSERT_TRUE(game.ReachHome());
+  EXPECT_THAT(Server.Fetched(), ElementsAre(Core::GameConst::MainGameConfigFileName));
+  EXPECT_EQ(CurrentLevelMoves(), 25) << "the files after a refused one wait for the next start";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder.Path())) {
+    if (!entry.is_regular_file() || entry.path().string().ends_with("BoardObjectDefinition.bytes")) continue;
+    EXPECT_NE(engine::Files::Read(entry.path()), intruder) << entry.path();
+  }
+  EXPECT_TRUE(GameRun::Director().UserManager().UserLocalData().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Manifests, Hostile,
+    testing::Values(HostileEntry{"Absolute", "/outside.bytes"}, HostileEntry{"Climbing", "../outside.bytes"},
+                    HostileEntry{"ClimbingFromInside", "Levels/../../outside.bytes"},
+                    HostileEntry{"TheRecord", "data.bytes"},
+                    HostileEntry{"TheRecordInCapitals", "DATA.bytes"},
+                    HostileEntry{"TheAnalyticsFile", "analytics.jsonl"},
+                    HostileEntry{"TheCounters", "UserTrackingInfo.bytes"},
+                    HostileEntry{"TheManifest", "MainConfigs.bytes"},
+                    HostileEntry{"AFileAddress", "", "file:///etc/hostname"},
+                    HostileEntry{"AnotherProtocol", "", "ftp://127.0.0.1/zandor42/Data/intruder"}),
+    [](const auto& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace services_test
