@@ -1,5 +1,7 @@
 #include "playtest/driver.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -8,10 +10,13 @@
 #include "core/events/events.h"
 #include "core/game_controller.h"
 #include "core/game_director.h"
+#include "data/user/user_record_file.h"
+#include "engine/anim/tween.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/input.h"
 #include "engine/platform/temp_folder.h"
 #include "engine/scene/main_thread.h"
+#include "engine/scene/routines.h"
 #include "playtest/buttons.h"
 #include "scene/game_scene.h"
 #include "ui/gui_manager.h"
@@ -29,6 +34,8 @@ constexpr int DragSteps = 6;
 constexpr float SwipeShare = 0.4f;
 // Rest must hold this many frames in a row: one step's end may start the next in the following frame.
 constexpr int RestFrames = 3;
+// A routine that yields every frame is taken for an endless loop once the rest has held this long.
+constexpr int RestFramesBesideYields = 30;
 
 }  // namespace
 
@@ -36,7 +43,15 @@ Vec2 FromTopLeft(Vec2 pixel, int screenHeight) {
   return {pixel.x, static_cast<float>(screenHeight) - pixel.y};
 }
 
-Driver::Driver(scene::GameOptions options) {
+Core::UserLocalData ReturningPlayer(int level) {
+  Core::UserLocalData record;
+  record.CurrentLevel = record.LevelIndex = level;
+  // Beyond every tutorial.
+  record.NUXIndex = 1000;
+  return record;
+}
+
+Driver::Driver(scene::GameOptions options, const std::optional<Core::UserLocalData>& startingRecord) {
   if (options.App.WritableFolder.empty()) {
     _tempFolder = std::make_unique<engine::TempFolder>();
     options.App.WritableFolder = _tempFolder->Path();
@@ -45,6 +60,7 @@ Driver::Driver(scene::GameOptions options) {
   _dataFolder = options.App.WritableFolder;
   _height = options.App.Height;
   _app = std::make_unique<engine::Application>(options.App);
+  if (startingRecord) Core::UserRecordFile::Save(*startingRecord);
   scene::BuildGame(options);
 }
 
@@ -76,7 +92,7 @@ Core::BoardController* Driver::Board() {
 
 void Driver::Frames(int count) {
   if (count < 0) throw DriverError("a count of frames cannot be negative");
-  _app->Step(count);
+  for (int i = 0; i < count; ++i) StepOnce();
 }
 
 bool Driver::IsSettled() const {
@@ -85,7 +101,10 @@ bool Driver::IsSettled() const {
   if (!director || !gui || !gui->IsGUIReady()) return false;
   const Core::GameState state = director->GameState();
   if (state == Core::GameState::Initialzing || state == Core::GameState::Loading) return false;
-  if (!_app->IsAtRest()) return false;
+  // As the application's rest, less the routines that only yield frame after frame.
+  if (engine::Routines::CountWaitingForTime() > 0 || engine::Tweens::CountFinite() > 0 ||
+      engine::MainThread::IsWorkPending() || engine::Input::HasQueuedEvents())
+    return false;
   if (auto* board = Board()) {
     if (board->QueuedSwipeCount() > 0) return false;
     if (board->IsStepUnderWay() && !board->IsAwaitingPlayer()) return false;
@@ -93,24 +112,44 @@ bool Driver::IsSettled() const {
   return true;
 }
 
-void Driver::Settle(double limitSeconds) {
+void Driver::Settle(double limitSeconds, const std::function<void()>& watch) {
   if (_app->IsPaused()) throw DriverError("the application is paused; resume it first");
   const auto limit = static_cast<std::int64_t>(std::lround(limitSeconds / engine::Application::FixedStep));
   int restful = 0;
-  for (std::int64_t frame = 0; restful < RestFrames; ++frame) {
+  const auto isLongEnough = [](int restful) {
+    const bool onlyLoops = engine::Routines::CountTimed() > engine::Routines::CountWaitingForTime();
+    return restful >= (onlyLoops ? RestFramesBesideYields : RestFrames);
+  };
+  for (std::int64_t frame = 0; !isLongEnough(restful); ++frame) {
     if (frame >= limit)
-      throw DriverError("the game did not settle within " + std::to_string(limitSeconds) + " s");
+      throw DriverError(
+          fmt::format("the game did not settle within {} s: {}", limitSeconds, WhatIsUnderWay()));
     if (engine::Application::ExitCode()) throw DriverError("the game has quit");
     StepKeepingRealTime();
+    if (watch) watch();
     restful = IsSettled() ? restful + 1 : 0;
   }
+}
+
+std::string Driver::WhatIsUnderWay() const {
+  std::string what = fmt::format("state {}, {} routines waiting for time, {} finite tweens",
+                                 Core::NameOf(Director()->GameState()),
+                                 engine::Routines::CountWaitingForTime(), engine::Tweens::CountFinite());
+  if (engine::MainThread::IsWorkPending()) what += ", work of other threads";
+  if (engine::Input::HasQueuedEvents()) what += ", queued input";
+  if (auto* gui = Gui(); !gui || !gui->IsGUIReady()) what += ", the interface not ready";
+  if (auto* board = Board()) {
+    what += fmt::format(", {} queued swipes", board->QueuedSwipeCount());
+    if (board->IsStepUnderWay()) what += board->IsAwaitingPlayer() ? ", a skill waiting" : ", a board step";
+  }
+  return what;
 }
 
 void Driver::StepKeepingRealTime() {
   // A request runs on in real time, so the frames must not outrun it, or every time-out would pass at once.
   const bool isWaiting = engine::MainThread::IsWorkPending();
   const auto start = std::chrono::steady_clock::now();
-  _app->Step();
+  StepOnce();
   if (isWaiting) {
     std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                               std::chrono::duration<double>(engine::Application::FixedStep)));
@@ -118,7 +157,13 @@ void Driver::StepKeepingRealTime() {
 }
 
 void Driver::DeliverInput() {
-  while (engine::Input::HasQueuedEvents()) _app->Step();
+  // A paused application takes no input; the events wait for it to come back.
+  while (engine::Input::HasQueuedEvents() && !_app->IsPaused()) StepOnce();
+}
+
+void Driver::StepOnce() {
+  _app->Step();
+  if (_watch) _watch();
 }
 
 void Driver::Tap(Vec2 at) {
@@ -172,6 +217,11 @@ void Driver::Press(const std::string& path) {
     if (button.Path == path) return Tap(button.Center);
   }
   throw DriverError("no button that a tap would reach is at " + path);
+}
+
+void Driver::Back() {
+  engine::Input::PressBack();
+  DeliverInput();
 }
 
 void Driver::Play(int level) {

@@ -133,13 +133,16 @@ void BoardController::Swap(BoardAction, const std::string& query) {
 
 Routine BoardController::IESwapCasting(bool fromcard) {
   int countLimSpawnTut = 0;
-  while (_selectedObjs.size() < 2) {
+  for (;;) {
+    co_await Until([this, &countLimSpawnTut] {
+      return _selectedObjs.size() >= 2 || !_isSkillListening ||
+             (_selectedObjs.size() == 1 && countLimSpawnTut == 0);
+    });
+    if (_selectedObjs.size() >= 2) break;
     if (!_isSkillListening) co_return;
-    if (_selectedObjs.size() == 1 && countLimSpawnTut == 0) {
-      ShowSwapHand();
-      ++countLimSpawnTut;
-    }
-    co_await NextFrame{};
+    // The first choice is made: the hand moves on to the second piece.
+    ShowSwapHand();
+    ++countLimSpawnTut;
   }
   if (!PayForWaitingSkill(SwapSkillId, fromcard)) co_return;
 
@@ -161,10 +164,8 @@ void BoardController::GainOne(BoardAction, const std::string& query) {
 }
 
 Routine BoardController::IEGainOneCasting(bool fromcard) {
-  while (_selectedObjs.empty()) {
-    if (!_isSkillListening) co_return;
-    co_await NextFrame{};
-  }
+  co_await Until([this] { return !_selectedObjs.empty() || !_isSkillListening; });
+  if (_selectedObjs.empty()) co_return;
   if (!PayForWaitingSkill(GainOneSkillId, fromcard)) co_return;
 
   BoardObject& piece = *_selectedObjs[0];
@@ -194,10 +195,8 @@ void BoardController::Shuffle(BoardAction, const std::string& query) {
 }
 
 Routine BoardController::IEShuffleCasting(bool fromCard, bool isAutoShuffle) {
-  while (!_isOkCastSkill) {
-    if (!_isSkillListening) co_return;
-    co_await NextFrame{};
-  }
+  co_await Until([this] { return _isOkCastSkill || !_isSkillListening; });
+  if (!_isOkCastSkill) co_return;
   if (!isAutoShuffle && !PayForWaitingSkill(ShuffleSkillId, fromCard)) co_return;
 
   // Only the plain pieces change places, and only among their own cells; everything else stays.

@@ -1,5 +1,7 @@
 // The swipe queue, and the resolution of one swipe: every movable piece slides toward the edge, nearest the
 // edge first, and merges with, passes or settles into what it meets.
+#include <cstdlib>
+
 #include "board/board_controller.h"
 #include "core/events/events.h"
 #include "core/game_controller.h"
@@ -24,7 +26,10 @@ void BoardController::HandleMove(BoardAction action, const std::string& query) {
   if (Controller().IsPause() || Controller().IsWin() || GetMoveLeft() == 0 || _isSkillListening ||
       _moves.size() >= SwipeQueueCapacity)
     return;
-  _moves.push_back({Query::GetInt("deltaRow", query), Query::GetInt("deltaCol", query)});
+  const BoardMove move{Query::GetInt("deltaRow", query), Query::GetInt("deltaCol", query)};
+  // Anything but one step along one side would slide pieces into themselves or across the board.
+  if (std::abs(move.DeltaRow) + std::abs(move.DeltaCol) != 1) return;
+  _moves.push_back(move);
 }
 
 void BoardController::ResolveSwipe(BoardMove move) {

@@ -112,6 +112,13 @@ int Routines::CountTimed() {
   });
 }
 
+int Routines::CountWaitingForTime() {
+  return std::ranges::count_if(PerRun<Scheduler>().Fibers, [](const Fiber& fiber) {
+    return fiber.IsLive() && fiber.Waiting.Kind == Wait::ForTime &&
+           fiber.Waiting.Until > Clock::Time() + TimeTolerance;
+  });
+}
+
 void Routines::ResumeDue() {
   for (Fiber& fiber : PerRun<Scheduler>().Fibers)
     if (fiber.IsLive() && IsDue(fiber)) Resume(fiber);

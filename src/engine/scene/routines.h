@@ -14,6 +14,9 @@ void StopAllOf(const Object& owner);
 int Count();
 // The routines that wait for time to pass, rather than for a condition.
 int CountTimed();
+// Of those, the ones whose span of time has yet to pass. A routine that waits only for the next frame, as
+// a service loop does frame after frame for ever, is among the timed ones but never among these.
+int CountWaitingForTime();
 
 // The frame loop's part.
 void ResumeDue();

@@ -126,4 +126,23 @@ std::vector<std::string> RegisterBoardTemplates() {
   return names;
 }
 
+void BuildBoard(Node& root, GameDirector& director) {
+  Node& board = root.AddChild("Board");
+  auto& controller = board.Add<BoardController>();
+  director._boardController = controller;
+  Node& backdrop = board.AddChild("BoardBg");
+  backdrop.Add<SpriteView>(nullptr, DrawOrder::Backdrop);
+  controller._boardBg = backdrop;
+  controller._selectedFxPref = {SelectionMarkerName};
+
+  // Under everything that can be touched: a swipe counts only when it starts here, on the board or beside it.
+  Node& layer = root.AddChild("TouchLayer");
+  layer.Add<Canvas>(DrawOrder::TouchLayer, director.GameController().UICamera());
+  auto& area = layer.AddChild("Area").Stretch().Add<PointerRelay>();
+  auto& input = layer.Add<CoreInputHandler>();
+  area.Down.Add([&input] { input.OnLayerPointerDown(); });
+  area.Up.Add([&input] { input.OnLayerPointerUp(); });
+  area.Clicked.Add([&input] { input.OnLayerPointerClick(); });
+}
+
 }  // namespace scene

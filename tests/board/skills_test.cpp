@@ -1,0 +1,265 @@
+// The skills as the board plays them: each cast as the HUD sends it, on small boards through the whole game.
+#include <sstream>
+
+#include "board/ability_handler.h"
+#include "board_table.h"
+#include "casts.h"
+#include "core/game_controller.h"
+
+namespace board_test {
+namespace {
+
+using namespace Core;
+
+std::vector<std::string> CellsOf(const std::string& picture) {
+  std::vector<std::string> cells;
+  std::istringstream words(picture);
+  for (std::string word; words >> word;)
+    if (word != "/") cells.push_back(word);
+  return cells;
+}
+
+class Skills : public testing::Test {
+ protected:
+  Skills() {
+    _uiPosted.clear();
+    GameDirector::Events().AddEventHandler(&Skills::Record);
+  }
+
+  int Ended() const { return _table.Posted(BoardAction::DispatchCompleted); }
+  void Settle() { _table.Driver().Settle(); }
+  static AbilityHandler& Abilities() { return GameDirector::Instance().AbilityHandler(); }
+  static int ShopRequests() {
+    return static_cast<int>(std::count(_uiPosted.begin(), _uiPosted.end(), "ShowPopup?popup=PopupShop"));
+  }
+
+  BoardTable _table;
+
+ private:
+  static void Record(const UIActionEvent& event) { _uiPosted.push_back(event.QueryStr); }
+  static inline std::vector<std::string> _uiPosted;
+};
+
+TEST_F(Skills, SwapExchangesTheTwoPiecesTapped) {
+  BoardController& board = _table.Play("2 4 . / . . . / . . 8");
+  Cast(Skill::Swap, true);
+  EXPECT_TRUE(board.IsAwaitingPlayer());
+  EXPECT_FALSE(board.CanMove());
+  // A second tap on the same piece takes it back.
+  _table.Driver().TapCell(0, 0);
+  _table.Driver().TapCell(0, 0);
+  _table.Driver().TapCell(2, 2);
+  Settle();
+  EXPECT_TRUE(board.IsAwaitingPlayer());
+  _table.Driver().TapCell(0, 1);
+  Settle();
+  EXPECT_EQ(_table.Picture(), "2 8 . / . . . / . . 4");
+  EXPECT_TRUE(board.CanMove());
+  EXPECT_FALSE(board.IsStepUnderWay());
+  EXPECT_EQ(Ended(), 1);
+  EXPECT_EQ(BoardController::Stats().FreeSkillCount->at(Skill::Swap), 1);
+}
+
+TEST_F(Skills, GainOneDoublesAPieceAndCountsItForItsGoal) {
+  BoardController& board = _table.Play("8 . / 2 .");
+  int sixteen = 0;
+  ASSERT_TRUE(GameDataManager::TryGetNextMergeObjId(board.GetBoardObjectAt(0, 0).ObjId(), sixteen));
+  Cast(Skill::GainOne, true);
+  Select(0, 0);
+  Settle();
+  EXPECT_EQ(_table.Picture(), "16 . / 2 .");
+  EXPECT_EQ(board.GetBoardObjectAt(0, 0).ObjId(), sixteen);
+
+  _table.Play("8 . / 2 .", "goals 1 x 16");
+  Cast(Skill::GainOne, true);
+  Select(0, 0);
+  Settle();
+  EXPECT_EQ(_table.Picture(), ". . / 2 .");
+  EXPECT_EQ(board.CurrentGoalData()[0].Amount, 0);
+  EXPECT_TRUE(GameDirector::Instance().GameController().IsWin());
+}
+
+TEST_F(Skills, ShuffleMovesOnlyThePlainPiecesAmongTheirOwnCells) {
+  const std::string before = "2 4 8 . / # c1 16 _ / 2~1 . 32 p1 / 4&1 2 | .";
+  _table.Play(before);
+  Cast(Skill::Shuffle, true);
+  Confirm(Skill::Shuffle, true);
+  Settle();
+  const std::vector<std::string> was = CellsOf(before);
+  const std::vector<std::string> is = CellsOf(_table.Picture());
+  ASSERT_EQ(is.size(), was.size());
+  std::vector<std::string> plainWas, plainIs;
+  for (std::size_t i = 0; i < was.size(); ++i) {
+    const bool isPlain = was[i].find_first_not_of("0123456789") == std::string::npos;
+    if (isPlain) {
+      plainWas.push_back(was[i]);
+      plainIs.push_back(is[i]);
+    } else {
+      EXPECT_EQ(is[i], was[i]) << "cell " << i;
+    }
+  }
+  std::sort(plainWas.begin(), plainWas.end());
+  std::sort(plainIs.begin(), plainIs.end());
+  EXPECT_EQ(plainIs, plainWas);
+  EXPECT_EQ(Ended(), 1);
+  EXPECT_TRUE(_table.Board().CanMove());
+}
+
+TEST_F(Skills, AShuffleCancelledInItsGuideChangesNothing) {
+  BoardController& board = _table.Play("2 4 / 8 .");
+  const std::int64_t coins = Coins();
+  Cast(Skill::Shuffle, false);
+  Settle();
+  ASSERT_TRUE(board.IsAwaitingPlayer());
+  Cancel();
+  Settle();
+  EXPECT_EQ(_table.Picture(), "2 4 / 8 .");
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(board.GetPaidSkillStats(Skill::Shuffle), 0);
+  EXPECT_TRUE(board.CanMove());
+  EXPECT_EQ(Ended(), 1);
+  // A late cancel finds nothing to cancel.
+  Cancel();
+  Settle();
+  EXPECT_EQ(Ended(), 1);
+}
+
+TEST_F(Skills, AShuffleWithNothingToMoveEndsAtOnce) {
+  BoardController& board = _table.Play("c1 . / . 2~1");
+  Cast(Skill::Shuffle, true);
+  Confirm(Skill::Shuffle, true);
+  Settle();
+  EXPECT_EQ(_table.Picture(), "c1 . / . 2~1");
+  EXPECT_EQ(Ended(), 1);
+  EXPECT_FALSE(board.IsStepUnderWay());
+  EXPECT_TRUE(board.CanMove());
+}
+
+TEST_F(Skills, AStrayReportEndsOnlyAnIdleStep) {
+  struct StrayCase {
+    const char* Why;
+    std::function<void(BoardTable&)> Begin;
+    const char* After;
+  } const cases[] = {
+      {"a swap that waits for its pieces",
+       [](BoardTable& table) {
+         Cast(Skill::Swap, true);
+         table.Driver().Frames(2);
+       },
+       "4 2 / . 8"},
+      {"a swap that has been paid for",
+       [](BoardTable& table) {
+         Cast(Skill::Swap, true);
+         Select(0, 0);
+         Select(0, 1);
+         table.Driver().Frames(3);
+       },
+       "4 2 / . 8"},
+      {"a shuffle that is being played",
+       [](BoardTable& table) {
+         Cast(Skill::Shuffle, true);
+         Confirm(Skill::Shuffle, true);
+         table.Driver().Frames(3);
+       },
+       nullptr},
+      {"a swipe",
+       [](BoardTable& table) {
+         Post(BoardAction::Move, {"deltaRow=0", "deltaCol=-1"});
+         table.Driver().Frames(3);
+       },
+       "2 4 / 8 ."},
+  };
+  for (const StrayCase& c : cases) {
+    SCOPED_TRACE(c.Why);
+    BoardController& board = _table.Play("2 4 / . 8");
+    c.Begin(_table);
+    ASSERT_TRUE(board.IsStepUnderWay());
+    StrayReport();
+    EXPECT_TRUE(board.IsStepUnderWay());
+    EXPECT_EQ(Ended(), 0);
+    if (board.IsAwaitingPlayer()) {
+      Select(0, 0);
+      Select(0, 1);
+    }
+    Settle();
+    if (c.After) {
+      EXPECT_EQ(_table.Picture(), c.After);
+    }
+    EXPECT_EQ(Ended(), 1);
+    EXPECT_TRUE(board.CanMove());
+  }
+
+  // With nothing under way, a report ends a step as it always has.
+  _table.Play("2 4 / . 8");
+  StrayReport();
+  Settle();
+  EXPECT_EQ(Ended(), 1);
+}
+
+TEST_F(Skills, OneFreeCastUsesOneCharge) {
+  for (Skill skill : {Skill::Swap, Skill::Shuffle, Skill::GainOne}) {
+    SCOPED_TRACE(NameOf(skill));
+    _table.Play("2 4 / 8 .");
+    Post(BoardAction::AddCardSkill, {Query::Pair("skill", skill), "amount=2"});
+    Cast(skill, true);
+    // The guide confirms it, and the board takes the charge once the choice is made.
+    Confirm(skill, true);
+    Select(0, 0);
+    Select(0, 1);
+    Settle();
+    EXPECT_EQ(Ended(), 1);
+    EXPECT_EQ(Abilities().CardSkillInventory.at(skill), 1);
+    EXPECT_EQ(BoardController::Stats().FreeSkillCount->at(skill), 1);
+  }
+}
+
+TEST_F(Skills, BoughtMovesRaiseThePriceOfTheNextAndCardsDoNot) {
+  BoardController& board = _table.Play("2 . / . .", "moves 10");
+  Cast(Skill::FiveMove, false);
+  Settle();
+  EXPECT_EQ(board.GetMoveLeft(), 15);
+  EXPECT_EQ(board.GetPaidSkillStats(Skill::FiveMove), 1);
+  // The HUD's flight of the moves ends the step when it lands.
+  EXPECT_EQ(Ended(), 1);
+  Cast(Skill::FiveMove, true);
+  Settle();
+  EXPECT_EQ(board.GetMoveLeft(), 20);
+  EXPECT_EQ(board.GetPaidSkillStats(Skill::FiveMove), 1);
+  EXPECT_EQ(BoardController::Stats().FreeSkillCount->at(Skill::FiveMove), 1);
+  EXPECT_EQ(Ended(), 2);
+}
+
+TEST_F(Skills, CoinsAreAShareOfTheEntryCost) {
+  _table.Play("2 . / . .", "cost 30");
+  const std::int64_t coins = Coins();
+  Cast(Skill::AddCoin, false);
+  Settle();
+  EXPECT_EQ(Coins(), coins + 15);
+  EXPECT_EQ(Ended(), 1);
+}
+
+TEST_F(Skills, TooFewCoinsCancelTheSkill) {
+  // The levels of the campaign have prices; the tables' test levels are free.
+  _table.Driver().Play(1);
+  Settle();
+  BoardController& board = _table.Board();
+  const std::vector<Handle<BoardObject>> pieces = board.GetBoardObjs();
+  ASSERT_GE(pieces.size(), 2u);
+  SetCoins(0);
+  const std::string before = _table.Picture();
+  const int shopRequests = ShopRequests();
+
+  Cast(Skill::Swap, false);
+  Select(pieces[0]->Cell().Row, pieces[0]->Cell().Col);
+  Select(pieces[1]->Cell().Row, pieces[1]->Cell().Col);
+  Settle();
+  EXPECT_EQ(_table.Picture(), before);
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(board.GetPaidSkillStats(Skill::Swap), 0);
+  EXPECT_GT(ShopRequests(), shopRequests);
+  EXPECT_TRUE(board.CanMove());
+  EXPECT_FALSE(board.IsStepUnderWay());
+}
+
+}  // namespace
+}  // namespace board_test

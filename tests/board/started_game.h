@@ -1,0 +1,42 @@
+// The whole game without a window, started up to its home page, with a record of the UI actions posted.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/user/user_local_data.h"
+#include "engine/application.h"
+#include "engine/platform/temp_folder.h"
+
+namespace Core {
+enum class UIAction;
+}  // namespace Core
+
+namespace board_test {
+
+class StartedGame : public testing::Test {
+ protected:
+  StartedGame();
+  ~StartedGame() override;
+
+  void Step(int frames = 1) { _app->Step(frames); }
+  // A fresh copy.
+  static Core::UserLocalData Record();
+  // Through the player's record, as every coin change goes.
+  static void SetCoins(std::int64_t coins);
+
+  // The queries of that action posted since they were last taken.
+  std::vector<std::string> TakePosted(Core::UIAction action);
+  void ForgetPosted();
+
+  engine::TempFolder _folder;
+
+ private:
+  std::unique_ptr<engine::Application> _app;
+};
+
+}  // namespace board_test

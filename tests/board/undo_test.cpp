@@ -1,0 +1,116 @@
+// Undo takes back the last swipe, and only the cells: each case a small board played through the whole game.
+#include "board_table.h"
+#include "casts.h"
+#include "core/game_controller.h"
+
+namespace board_test {
+namespace {
+
+using namespace Core;
+
+class Undo : public testing::Test {
+ protected:
+  // Casts it as the HUD would, and answers how often the board ended a step for it.
+  int CastUndo() {
+    const int before = _table.Posted(BoardAction::DispatchCompleted);
+    Cast(Skill::Undo, false);
+    _table.Driver().Settle();
+    return _table.Posted(BoardAction::DispatchCompleted) - before;
+  }
+
+  BoardTable _table;
+};
+
+TEST_F(Undo, SendsThePiecesOfTheLastSwipeBack) {
+  struct UndoCase {
+    const char* Why;
+    const char* Before;
+    BoardMove Move;
+  } const cases[] = {
+      {"a slide", "2 . . / . . . / . . .", Right},
+      {"a slide upward", ". . . / . 4 . / . 8 .", Up},
+      {"a merge", "2 2 . / . . . / . . .", Left},
+      {"merges and slides in one line", "4 4 8 8 / . . . . / . . . . / . . . .", Left},
+      {"a slide that stopped at an obstacle", "2 . # / . . . / 4 . .", Right},
+      {"a piece that took a debuff passing a puddle", "2 p2 . / . . . / . . .", Right},
+      {"a piece soaked up by a puddle", "2 p1 . / . . . / . . .", Right},
+      {"a merge of a wet piece", ". 2~2 2 / . . . / . . .", Left},
+  };
+  for (const UndoCase& c : cases) {
+    SCOPED_TRACE(c.Why);
+    BoardController& board = _table.Play(c.Before);
+    _table.Swipe(c.Move);
+    ASSERT_NE(_table.Picture(), c.Before);
+    const int movesLeft = board.GetMoveLeft();
+    EXPECT_EQ(CastUndo(), 1);
+    EXPECT_EQ(_table.Picture(), c.Before);
+    // It is free, and gives no move back.
+    EXPECT_EQ(board.GetMoveLeft(), movesLeft);
+    EXPECT_TRUE(board.CanMove());
+  }
+}
+
+TEST_F(Undo, NeverReachesBackOverTheStartOfTheLevel) {
+  BoardController& board = _table.Play("2 . / . .");
+  EXPECT_EQ(CastUndo(), 0);
+  EXPECT_EQ(_table.Picture(), "2 . / . .");
+  EXPECT_TRUE(board.CanMove());
+
+  _table.Swipe(Right);
+  _table.Swipe(Down);
+  ASSERT_EQ(_table.Picture(), ". . / . 2");
+  // One swipe at a time, back to the start, and no further.
+  EXPECT_EQ(CastUndo(), 1);
+  EXPECT_EQ(_table.Picture(), ". 2 / . .");
+  EXPECT_EQ(CastUndo(), 1);
+  EXPECT_EQ(_table.Picture(), "2 . / . .");
+  EXPECT_EQ(CastUndo(), 0);
+  EXPECT_EQ(_table.Picture(), "2 . / . .");
+  EXPECT_EQ(BoardController::Stats().Move, 2);
+}
+
+TEST_F(Undo, NeverReachesBackOverASkill) {
+  _table.Play("2 4 . / . . . / . . .");
+  Cast(Skill::Swap, true);
+  Select(0, 0);
+  Select(0, 1);
+  _table.Driver().Settle();
+  ASSERT_EQ(_table.Picture(), "4 2 . / . . . / . . .");
+  EXPECT_EQ(CastUndo(), 0);
+  EXPECT_EQ(_table.Picture(), "4 2 . / . . . / . . .");
+
+  _table.Swipe(Down);
+  EXPECT_EQ(CastUndo(), 1);
+  EXPECT_EQ(_table.Picture(), "4 2 . / . . . / . . .");
+  EXPECT_EQ(CastUndo(), 0);
+}
+
+TEST_F(Undo, RestoresTheCellsOnly) {
+  // The merged piece was collected, so the undone board has nothing left to animate.
+  BoardController& board =
+      _table.Play("2 2 . / . . . / . . .", "goals 2 x 4; ground / s1 . . / . . . / . . .");
+  _table.Swipe(Left);
+  ASSERT_EQ(_table.Picture(), ". . . / . . . / . . .");
+  ASSERT_EQ(board.CurrentGoalData()[0].Amount, 1);
+
+  EXPECT_EQ(CastUndo(), 1);
+  EXPECT_EQ(_table.Picture(), "2 2 . / . . . / . . .");
+  // The goal stays counted, the ground stays worn and the move stays made.
+  EXPECT_EQ(board.CurrentGoalData()[0].Amount, 1);
+  EXPECT_EQ(_table.Ground(), ". . . / . . . / . . .");
+  EXPECT_EQ(BoardController::Stats().Move, 1);
+  EXPECT_TRUE(board.CanMove());
+}
+
+TEST_F(Undo, TakesTheDropsOfTheUndoneSwipeAwayAndKeepsTheEarlierOnes) {
+  _table.Play("2 . . . / . . . . / . . . . / . . . .", "drops 2 4");
+  _table.Swipe(Right);
+  const std::string afterFirst = _table.Picture();
+  _table.Swipe(Down);
+  ASSERT_NE(_table.Picture(), afterFirst);
+  EXPECT_EQ(CastUndo(), 1);
+  EXPECT_EQ(_table.Picture(), afterFirst);
+}
+
+}  // namespace
+}  // namespace board_test

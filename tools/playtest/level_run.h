@@ -1,0 +1,22 @@
+// Plays one level from its start to its end with the simple player.
+#pragma once
+
+#include "playtest/simple_player.h"
+
+namespace playtest {
+
+struct LevelOutcome {
+  bool Won = false;
+  // At the moment of the win, before the leftover moves are counted into coins.
+  int MovesLeft = 0;
+  int Stars = 0;
+  int Swipes = 0;
+};
+
+// Starts `level` and swipes until it is won or lost. Throws when the level never ends.
+LevelOutcome PlayLevel(Driver& driver, SimplePlayer& player, int level);
+
+// The levels that the shipped data holds, counted from 1 up to the first that is missing.
+int CountLevels();
+
+}  // namespace playtest
