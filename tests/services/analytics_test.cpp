@@ -9,6 +9,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using Swipe = playtest::SwipeDirection;
 
 const std::vector<std::string> Counters{
     "level",          "event_accum",  "coin_cur",    "coin_delta", "start_lvl_count", "failed_lvl_count",
@@ -57,14 +58,19 @@ struct Analytics : testing::Test {
 TEST_F(Analytics, ACollectorReceivesTheEventsOfAPlayedLevelWithTheCountersInOrder) {
   GameRun game(Folder / "player", {.AnalyticsUrl = Sink.Server.Url("/events")});
   ASSERT_TRUE(game.ReachHome());
-  if (!GameRun::HasBoard()) GTEST_SKIP() << "The board is not in the game yet";
   ASSERT_TRUE(game.Play());
-  Core::Post(Core::UIAction::ComboPointChange, {Core::Query::Pair("point", 1.f)});
-  ASSERT_TRUE(game.StepUntil([this] { return Sink.HasReceived("lv_1_combo"); }));
+  // Round and round until the win screen grants its coins.
+  const auto isOver = [this] { return Sink.HasReceived("screen_win"); };
+  const Swipe round[] = {Swipe::Left, Swipe::Down, Swipe::Right, Swipe::Up};
+  for (int swipe = 0; swipe < 200 && !isOver(); ++swipe) {
+    game.Driver().Swipe(round[swipe % 4]);
+    game.Driver().Settle();
+  }
+  ASSERT_TRUE(game.StepUntil(isOver)) << testing::PrintToString(Sink.Names());
 
   EXPECT_THAT(Sink.Names(),
               IsSupersetOf({"after_splash_screen", "start_load", "start_load_config", "config_load_done",
-                            "end_load", "screen_name", "lv_1_first_start", "screen_play", "lv_1_combo"}));
+                            "end_load", "lv_1_first_start", "screen_play", "lv_1_first_win", "screen_win"}));
   for (const Json& event : Sink.Events()) {
     std::vector<std::string> keys = KeysOf(event.at("params"));
     if (event.at("name") == "screen_name") {
@@ -78,6 +84,7 @@ TEST_F(Analytics, ACollectorReceivesTheEventsOfAPlayedLevelWithTheCountersInOrde
   EXPECT_EQ(play.at("session_count"), 1);
   EXPECT_EQ(play.at("start_lvl_count"), 1);
   EXPECT_EQ(play.at("replay_count"), 0);
+  EXPECT_GT(Sink.Last("screen_win").at("earn_coins"), 0) << "the win screen's coins are counted";
 }
 
 TEST_F(Analytics, CoinCountersAddInSixtyFourBits) {

@@ -51,7 +51,6 @@ TEST_F(Download, AnUpdateArrivesAndIsPlayed) {
                                                Progress{31, "Download Configs"}, Progress{100, "Completed"}));
   EXPECT_EQ(CurrentLevelMoves(), 31);
 
-  if (!GameRun::HasBoard()) GTEST_SKIP() << "The board is not in the game yet";
   ASSERT_TRUE(game.Play());
   EXPECT_EQ(GameRun::Director().BoardController().GetMoveLeft(), 31);
 }

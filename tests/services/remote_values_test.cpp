@@ -54,7 +54,6 @@ TEST_P(RemoteValues, ChangeTheRewardTheComboBarAndTheCharges) {
   EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), 77);
   EXPECT_EQ(AnalyticsManager::GetConfigIntValue("MoveReward"), 77);
   EXPECT_FLOAT_EQ(ComboBarAfterTwoMerges(actions), 2.f / 4);
-  if (!GameRun::HasBoard()) GTEST_SKIP() << "The board is not in the game yet";
   ASSERT_TRUE(game.Play());
   EXPECT_EQ(FreeCharges(1), 3);
   EXPECT_EQ(FreeCharges(2), 0);
