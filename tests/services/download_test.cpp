@@ -87,6 +87,23 @@ TEST_F(Download, WithoutAnAddressTheGameAsksNobody) {
   EXPECT_FALSE(engine::Files::Exists(Player + "/" + Core::GameConst::MainGameConfigFileName));
 }
 
+TEST_F(Download, AWriteThatTheDiskRefusesIsAFailedDownload) {
+  GameRun game(Player);
+  MainConfigs offered = Server.Manifest();
+  Server.Install(Player, offered);
+  // A folder stands where the file would go, and no rename can replace it.
+  const std::string blocked = "Table/EnviromentDefinitions.csv";
+  std::filesystem::remove(Player + "/" + blocked);
+  std::filesystem::create_directories(Player + "/" + blocked + "/in-the-way");
+  EntryOf(offered, blocked).Version = 2;
+  EntryOf(offered, LevelFile).Version = 2;
+  Server.Publish(offered, {{LevelFile, {LevelFileWithMoves(31)}}});
+
+  ASSERT_TRUE(game.ReachHome());
+  EXPECT_THAT(Server.Fetched(), ElementsAre(Core::GameConst::MainGameConfigFileName, blocked));
+  EXPECT_EQ(CurrentLevelMoves(), 25) << "the refresh ends at the refused file";
+}
+
 // However the server fails, start-up ends at a usable Home with the files that the player had.
 struct Failure {
   std::string Name;
