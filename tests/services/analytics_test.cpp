@@ -112,5 +112,60 @@ TEST_F(Analytics, BackToHomeWithoutItsViewStillCounts) {
   EXPECT_EQ(std::ranges::count(Sink.Names(), "button_close_level_info"), 1);
 }
 
+// The record counts a level's starts only once it has begun, so the second start still goes as a first.
+TEST_F(Analytics, StartsAndWinsOfALevelAreFirstsThenReplays) {
+  GameRun game(Folder / "player", {.AnalyticsUrl = Sink.Server.Url("/events")});
+  ASSERT_TRUE(game.ReachHome());
+  for (int start = 1; start <= 3; ++start) {
+    ASSERT_TRUE(game.Play());
+    game.Driver().Settle();
+    Core::Post(Core::UIAction::ShowWinCalculating);
+    ASSERT_TRUE(game.StepUntil([&] { return std::ranges::count(Sink.Names(), "screen_play") == start; }));
+  }
+  std::vector<std::string> attempts;
+  for (const std::string& name : Sink.Names())
+    if (name.starts_with("lv_1_")) attempts.push_back(name);
+  EXPECT_THAT(attempts, ElementsAre("lv_1_first_start", "lv_1_first_win", "lv_1_first_start",
+                                    "lv_1_replay_win", "lv_1_replay", "lv_1_replay_win"));
+  EXPECT_EQ(Sink.Last("screen_play").at("replay_count"), 2);
+  EXPECT_EQ(Sink.Last("screen_play").at("start_lvl_count"), 3);
+}
+
+// The HUD's way of buying a Shuffle: its button, then the guide's confirmation.
+void BuyShuffle() {
+  using Core::BoardAction;
+  const std::vector<std::string> shuffle{Core::Query::Pair("skill", "Shuffle"), Core::Query::Pair("id", 2),
+                                         Core::Query::Pair("fromCard", false)};
+  Core::Post(BoardAction::Ability, shuffle);
+  Core::Post(BoardAction::OkSkill, shuffle);
+}
+
+TEST_F(Analytics, AShufflesPurchaseIsReportedOnceAndOnlyWhenPaid) {
+  for (const int coins : {20'000, 0}) {
+    SCOPED_TRACE(coins);
+    Sink.Server.Serve("/events", support::Reply{});
+    Core::UserLocalData record = playtest::ReturningPlayer(1);
+    record.Coin = coins;
+    engine::TempFolder folder;
+    GameRun game(folder / "player", {.AnalyticsUrl = Sink.Server.Url("/events")}, record);
+    ASSERT_TRUE(game.ReachHome());
+    // As a tutorial starts its level: without the entry cost, which a poor player could not pay.
+    game.Driver().Play(1);
+    game.Driver().Settle();
+    const std::size_t before = Sink.Names().size();
+    BuyShuffle();
+    game.Driver().Settle();
+    ASSERT_TRUE(game.StepUntil([&] { return Sink.HasReceived("btn_skill_Shuffle_click"); }));
+    game.App().StepSeconds(3);
+
+    std::vector<std::string> names = Sink.Names();
+    names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(before));
+    const bool isPaid = coins > 0;
+    EXPECT_EQ(std::ranges::count(names, "btn_skill_Shuffle_click"), 1) << testing::PrintToString(names);
+    EXPECT_EQ(std::ranges::count(names, "lv_1_buy_Shuffle"), isPaid ? 1 : 0) << testing::PrintToString(names);
+    EXPECT_EQ(std::ranges::count(names, "btn_skill_Shuffle_success"), isPaid ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace services_test

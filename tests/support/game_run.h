@@ -17,8 +17,9 @@ namespace support {
 
 class GameRun {
  public:
-  explicit GameRun(const std::string& writableFolder, scene::GameOptions options = {}, int level = 1)
-      : _driver(WithFolder(writableFolder, std::move(options)), playtest::ReturningPlayer(level)) {}
+  explicit GameRun(const std::string& writableFolder, scene::GameOptions options = {},
+                   const Core::UserLocalData& record = playtest::ReturningPlayer(1))
+      : _driver(WithFolder(writableFolder, std::move(options)), record) {}
 
   engine::Application& App() { return _driver.App(); }
   playtest::Driver& Driver() { return _driver; }
