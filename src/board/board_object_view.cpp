@@ -18,6 +18,8 @@ constexpr float ShakeRandomness = 90;
 
 void BoardObject::OnCreate() {
   if (_clickArea) _clickArea->Clicked.Add([this] { OnClicked(); }, this);
+  // A stand-in is drawn before it is ever placed, and at the template's order.
+  if (_model) _originalData.SortingOrder = _model->SortingOrder.value_or(0);
 }
 
 void BoardObject::Initialize(Vec2 cellPos, Vec2 objSize, BoardObjectData data, Core::Cell cell,
@@ -119,6 +121,8 @@ Routine BoardObject::IEEmptyAnim() {
 void BoardObject::ReleaseItem(ObjectToPool& item) {
   ObjectToPool::ReleaseItem(item);
   _cellFx = {};
+  // The next user records the order as its home, so it must find the template's.
+  if (_model) _model->SortingOrder = _originalData.SortingOrder;
 }
 
 void BoardObject::OnClicked() {

@@ -27,6 +27,8 @@ void MergeObject::Initialize(Vec2 cellPos, Vec2 objSize, BoardObjectData data, C
 
 void MergeObject::UpdateModel(int value) {
   if (!_model) return;
+  // Obstacles lie a step lower, so that a piece sliding across a puddle or a gate passes over it.
+  _model->SortingOrder = OriginalData().SortingOrder - (IsHaveAbility(CellAbility::Merge) ? 0 : 1);
   if (IsEmpty()) {
     _model->Sprite = nullptr;
     return;

@@ -47,7 +47,8 @@ void PurchaseSkill(const PurchaseActionEvent& request) {
   PayIfSufficient(def->GetCost(buyCount), "skillPurchase", request);
 }
 
-// Payments in the store go through the platform, which this game does not sell through.
+// Store items are paid through the platform, which this build has no payments of; the request goes
+// unanswered.
 void PurchaseStoreItem(const PurchaseActionEvent&) {}
 
 }  // namespace

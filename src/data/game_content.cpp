@@ -108,7 +108,9 @@ std::shared_ptr<LevelDefinition> GameContent::ReadLevel(int number) {
   GameDirector::FileHandler().Load<LevelDefinition>(
       std::to_string(number), DataFiles::Levels(), SaveType::Cloud,
       [&](const std::optional<LevelDefinition>& stored) {
-        if (stored) level = std::make_shared<LevelDefinition>(MakePlayable(*stored));
+        // A stored null is no board either, so the shipped copy is asked next.
+        if (!stored) throw StoreError("the level is empty");
+        level = std::make_shared<LevelDefinition>(MakePlayable(*stored));
       });
   return level;
 }
@@ -147,7 +149,7 @@ LevelDefinition GameContent::MakePlayable(const LevelDefinition& stored) {
   } catch (const StoreError& failure) {
     // When the level is sound by itself, its row is at fault, and the player keeps the level without it.
     CheckLevel(stored, hasKind);
-    DataFiles::ReportUnreadable(overrides.FileName(),
+    DataFiles::ReportUnreadable(overrides.LoadedPath(),
                                 fmt::format("row \"{}\": {}", stored.LevelName, failure.what()));
     return stored;
   }

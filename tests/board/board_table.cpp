@@ -110,7 +110,8 @@ int BoardTable::Posted(BoardAction action) const {
 
 BoardTable::~BoardTable() = default;
 
-BoardController& BoardTable::Play(std::string_view picture, std::string_view settings) {
+BoardController& BoardTable::Play(std::string_view picture, std::string_view settings,
+                                  const std::function<void(LevelDefinition&)>& adjust) {
   std::string source;
   if (!Mentions(settings, "goals")) source += "goals 1 x 2048\n";
   if (!Mentions(settings, "moves")) source += "moves 99\n";
@@ -121,7 +122,9 @@ BoardController& BoardTable::Play(std::string_view picture, std::string_view set
   _rows = static_cast<int>(RowsOf(picture).size());
   const int level = 1000 + ++_levels;
   _posted.clear();
-  pack::WriteLevelFile(_driver->DataFolder(), {{level, pack::ParseLevel(source)}});
+  LevelDefinition definition = pack::ParseLevel(source);
+  if (adjust) adjust(definition);
+  pack::WriteLevelFile(_driver->DataFolder(), {{level, std::move(definition)}});
   _driver->Play(level);
   _driver->Settle();
   return Board();

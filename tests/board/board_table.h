@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,7 +31,9 @@ class BoardTable {
   // Plays a level with this board and waits until it is ready. `settings` are further lines of its source,
   // apart by ";" ("goals 2 x crate; drops 2; ground / s1 . / . ."). Unless they say otherwise, the goal is a
   // 2048, there are 99 moves and nothing drops after a swipe.
-  Core::BoardController& Play(std::string_view picture, std::string_view settings = "");
+  // `adjust` may change the level before it is stored, in ways that its source cannot say.
+  Core::BoardController& Play(std::string_view picture, std::string_view settings = "",
+                              const std::function<void(Core::LevelDefinition&)>& adjust = {});
   // Posts the swipe as the input does and waits until the board has settled.
   void Swipe(Core::BoardMove move);
 

@@ -61,6 +61,15 @@ TEST_F(RefreshRules, MergesWearDownTheObstaclesBesideThem) {
   });
 }
 
+TEST_F(RefreshRules, AOneCellObstacleIsItsOwnRootWhereverItHasSlid) {
+  // The level names the barrel's first cell as its root, which it leaves at once.
+  _table.Play(". b2 . / . 2 2 / . . .", "", [](Core::LevelDefinition& level) {
+    level.CellDefinitions[0][1].Root = Core::Cell{0, 1};
+  });
+  _table.Swipe(Right);
+  EXPECT_EQ(_table.Picture(), ". . b1 / . . 4 / . . .");
+}
+
 TEST_F(RefreshRules, APufferfishBurstsOnceAndTakesThePlainPiecesAroundIt) {
   _table.Play("2 . . / . x2 . / 4 . 8~1");
   _table.Swipe(Right);
@@ -102,6 +111,19 @@ TEST_F(RefreshRules, ASwipeDropsTwoToFourPieces) {
   }
 }
 
+TEST_F(RefreshRules, TheFirstSnapshotHoldsTheFirstDrop) {
+  Core::BoardController& board = _table.Play("2 . . / . . . / . . .", "drops 8; refill 0 100 0");
+  const Core::BoardState& first = engine::Require(board.CurrentState(), "the first snapshot");
+  EXPECT_EQ(first.Move, Core::BoardMove{});
+  ASSERT_EQ(first.RandomCells.size(), 3u);
+  for (Core::Cell cell : first.RandomCells) {
+    EXPECT_EQ(first.Data[cell].Value, 8);
+    EXPECT_EQ(board.GetBoardObjectAt(cell.Row, cell.Col).Value(), 8);
+  }
+  EXPECT_EQ(first.Data[Core::Cell::Zero].Value, 2);
+  EXPECT_EQ(CountPieces(), 4);
+}
+
 TEST_F(RefreshRules, ABoardLeftWithoutPlainPiecesIsRefilledInSight) {
   // Every cell is beside the pufferfish, so its burst takes every plain piece, the new ones too.
   Core::BoardController& board = _table.Play("x2 . / . .", "drops 2; refill 100 0 0");
@@ -122,10 +144,13 @@ TEST_F(RefreshRules, ABoardLeftWithoutPlainPiecesIsRefilledInSight) {
 }
 
 TEST_F(RefreshRules, MergesWearTheGroundUnderThem) {
-  _table.Play("2 2 . / 2 2 . / . . .", "goals 1 x sand1; ground / s2 s1 . / . . . / . . .");
+  Core::BoardController& board =
+      _table.Play("2 2 . / 2 2 . / . . .", "goals 2 x sand1; ground / s2 s1 . / s1 . . / . . .");
   _table.Swipe(Left);
+  // One layer goes from each tile under a merge; only a tile that is cleared counts for its goal.
   EXPECT_EQ(_table.Ground(), "s1 s1 . / . . . / . . .");
   EXPECT_EQ(_table.Picture(), "4 . . / 4 . . / . . .");
+  EXPECT_EQ(board.CurrentGoalData().at(0).Amount, 1);
 }
 
 }  // namespace

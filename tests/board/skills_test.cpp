@@ -5,6 +5,7 @@
 #include "board_table.h"
 #include "casts.h"
 #include "core/game_controller.h"
+#include "core/pooling/spawn_manager.h"
 
 namespace board_test {
 namespace {
@@ -29,6 +30,15 @@ class Skills : public testing::Test {
   int Ended() const { return _table.Posted(BoardAction::DispatchCompleted); }
   void Settle() { _table.Driver().Settle(); }
   static AbilityHandler& Abilities() { return GameDirector::Instance().AbilityHandler(); }
+  // The tutorial's hand while one is out of its pool.
+  static const Node* Hand() {
+    for (const Handle<ObjectToPool>& obj : GameDirector::Instance().SpawnManager().ActiveObjects())
+      if (obj && obj->Node().Name() == "HandTutorial") return &obj->Node();
+    return nullptr;
+  }
+  Vec2 PieceAt(int row, int col) const {
+    return _table.Board().GetBoardObjectAt(row, col).Node().WorldPosition();
+  }
   static int ShopRequests() {
     return static_cast<int>(std::count(_uiPosted.begin(), _uiPosted.end(), "ShowPopup?popup=PopupShop"));
   }
@@ -189,6 +199,16 @@ TEST_F(Skills, AStrayReportEndsOnlyAnIdleStep) {
     EXPECT_TRUE(board.CanMove());
   }
 
+  // A late cancel leaves the free shuffle of a stuck board alone.
+  BoardController& stuck = _table.Play("2 4 / 4 2");
+  StrayReport();
+  ASSERT_TRUE(stuck.IsStepUnderWay());
+  Cancel();
+  Settle();
+  EXPECT_FALSE(stuck.IsStepUnderWay());
+  EXPECT_TRUE(stuck.CanMove());
+  EXPECT_NE(_table.Picture(), "2 4 / 4 2");
+
   // With nothing under way, a report ends a step as it always has.
   _table.Play("2 4 / . 8");
   StrayReport();
@@ -247,18 +267,69 @@ TEST_F(Skills, TooFewCoinsCancelTheSkill) {
   ASSERT_GE(pieces.size(), 2u);
   SetCoins(0);
   const std::string before = _table.Picture();
-  const int shopRequests = ShopRequests();
+  const int movesLeft = board.GetMoveLeft();
 
-  Cast(Skill::Swap, false);
-  Select(pieces[0]->Cell().Row, pieces[0]->Cell().Col);
-  Select(pieces[1]->Cell().Row, pieces[1]->Cell().Col);
+  const std::function<void()> casts[] = {
+      [&pieces] {
+        Cast(Skill::Swap, false);
+        Select(pieces[0]->Cell().Row, pieces[0]->Cell().Col);
+        Select(pieces[1]->Cell().Row, pieces[1]->Cell().Col);
+      },
+      [] {
+        Cast(Skill::Shuffle, false);
+        Confirm(Skill::Shuffle, false);
+      },
+      [&pieces] {
+        Cast(Skill::GainOne, false);
+        Select(pieces[0]->Cell().Row, pieces[0]->Cell().Col);
+      },
+      [] { Cast(Skill::FiveMove, false); },
+  };
+  for (const auto& cast : casts) {
+    const int shopRequests = ShopRequests();
+    const int ended = Ended();
+    cast();
+    Settle();
+    EXPECT_EQ(_table.Picture(), before);
+    EXPECT_EQ(board.GetMoveLeft(), movesLeft);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_GT(ShopRequests(), shopRequests);
+    EXPECT_EQ(Ended(), ended + 1);
+    EXPECT_TRUE(board.CanMove());
+    EXPECT_FALSE(board.IsStepUnderWay());
+  }
+  for (Skill skill : {Skill::Swap, Skill::Shuffle, Skill::GainOne, Skill::FiveMove})
+    EXPECT_EQ(board.GetPaidSkillStats(skill), 0) << NameOf(skill);
+}
+
+TEST_F(Skills, TheHandShowsANewPlayerWhereToTap) {
+  _table.Play("2 . / 4 16");
+  Cast(Skill::GainOne, true);
+  ASSERT_NE(Hand(), nullptr);
+  EXPECT_EQ(Hand()->WorldPosition(), PieceAt(1, 1));
+  Cancel();
   Settle();
-  EXPECT_EQ(_table.Picture(), before);
-  EXPECT_EQ(Coins(), 0);
-  EXPECT_EQ(board.GetPaidSkillStats(Skill::Swap), 0);
-  EXPECT_GT(ShopRequests(), shopRequests);
-  EXPECT_TRUE(board.CanMove());
-  EXPECT_FALSE(board.IsStepUnderWay());
+  EXPECT_EQ(Hand(), nullptr);
+
+  _table.Play("2 . / 4 16");
+  Cast(Skill::Swap, true);
+  ASSERT_NE(Hand(), nullptr);
+  const Vec2 first = Hand()->WorldPosition();
+  Select(0, 0);
+  Settle();
+  // It moves on to the other piece of its pair.
+  ASSERT_NE(Hand(), nullptr);
+  EXPECT_NE(Hand()->WorldPosition(), first);
+  Select(1, 0);
+  Settle();
+  EXPECT_EQ(Hand(), nullptr);
+
+  // Twenty levels on, the player needs no hand.
+  for (int level = 0; level < 20; ++level) _table.Play("2 . / 4 16");
+  Cast(Skill::Swap, true);
+  EXPECT_EQ(Hand(), nullptr);
+  Cast(Skill::GainOne, true);
+  EXPECT_EQ(Hand(), nullptr);
 }
 
 }  // namespace

@@ -30,9 +30,10 @@ UIActionRecorder& Recorder() { return *Scene::Root().FindAllBelow<UIActionRecord
 
 }  // namespace
 
-StartedGame::StartedGame()
-    : _app(std::make_unique<Application>(AppSettings{.WritableFolder = _folder.Path()})) {
-  scene::BuildGame({});
+StartedGame::StartedGame(scene::GameOptions options) {
+  options.App.WritableFolder = _folder.Path();
+  _app = std::make_unique<Application>(options.App);
+  scene::BuildGame(options);
   Scene::Root().AddChild("UIActionRecorder").Add<UIActionRecorder>();
   for (int frame = 0; frame < MostStartUpFrames && GameDirector::Instance().GameState() != GameState::Home;
        ++frame)

@@ -11,6 +11,7 @@
 #include "data/user/user_local_data.h"
 #include "engine/application.h"
 #include "engine/platform/temp_folder.h"
+#include "scene/game_options.h"
 
 namespace Core {
 enum class UIAction;
@@ -20,10 +21,11 @@ namespace board_test {
 
 class StartedGame : public testing::Test {
  protected:
-  StartedGame();
+  explicit StartedGame(scene::GameOptions options = {});
   ~StartedGame() override;
 
   void Step(int frames = 1) { _app->Step(frames); }
+  engine::Application& App() { return *_app; }
   // A fresh copy.
   static Core::UserLocalData Record();
   // Through the player's record, as every coin change goes.

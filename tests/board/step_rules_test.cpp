@@ -46,6 +46,17 @@ TEST_F(StepRules, TwoSwipesWaitAndAThirdIsRefused) {
   EXPECT_EQ(board.GetMoveLeft(), 97);
 }
 
+TEST_F(StepRules, ASwipeWaitingWhenTheLevelIsWonIsDropped) {
+  Core::BoardController& board = _table.Play("2 2 . / . 8 . / . . .", "goals 1 x 4");
+  PostSwipe(Left);
+  PostSwipe(Right);
+  _table.Driver().Settle();
+  // Only the first swipe was played.
+  EXPECT_EQ(board.GetMoveLeft(), 98);
+  EXPECT_EQ(board.QueuedSwipeCount(), 0);
+  EXPECT_TRUE(board.IsWaitingWin());
+}
+
 TEST_F(StepRules, NoSwipeIsTakenWithoutMovesLeft) {
   Core::BoardController& board = _table.Play("2 . .", "moves 1");
   _table.Swipe(Right);
@@ -108,6 +119,24 @@ TEST_F(StepRules, ASwipeEndsOnceWhenItsRefillShowsNothing) {
     EXPECT_EQ(_table.Picture(), c.After);
     EXPECT_EQ(_table.Posted(BoardAction::DispatchCompleted), 1);
     EXPECT_TRUE(board.CanMove());
+  }
+}
+
+TEST_F(StepRules, ABoardIsStuckWhenNoSwipeCouldMoveAnything) {
+  const struct {
+    const char* Why;
+    const char* Board;
+    bool IsStuck;
+  } cases[] = {
+      {"full, with nothing equal side by side", "2 4 / 8 16", true},
+      {"full, with an equal pair", "2 2 / 4 8", false},
+      {"with an empty cell on the border, which nothing can reach", ". # / # 2", false},
+      {"with an empty cell inside, which nothing can reach", "2 # 8 / # . # / 64 # 256", true},
+      {"with a chained pair: they cannot move, but a merge into them can", "2&1 2 / 4 8", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Why);
+    EXPECT_EQ(_table.Play(c.Board).IsNonMovable(), c.IsStuck);
   }
 }
 

@@ -12,6 +12,7 @@ namespace board_test {
 namespace {
 
 using Core::BoardObject;
+using engine::Vec2;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -64,6 +65,18 @@ TEST_F(BoardViews, ObstaclesShowTheirWear) {
                        {0, 0, ""},
                        {5, 4, "pebble-16"}})
     EXPECT_EQ(ModelOf(At(c.Row, c.Col)), c.Sprite) << c.Row << "," << c.Col;
+}
+
+TEST_F(BoardViews, PiecesSlideOverObstacles) {
+  const int piece = *At(5, 4)._model->SortingOrder;
+  // The views go back to their pools and come out again, for other cells, at every level start.
+  for (int round = 0; round < 3; ++round) {
+    if (round > 0) _game.Play(Showcase);
+    EXPECT_EQ(*At(5, 4)._model->SortingOrder, piece);
+    EXPECT_EQ(*At(1, 1)._model->SortingOrder, piece) << "a debuffed piece is a piece";
+    for (const Core::Cell obstacle : {Core::Cell{2, 0}, {2, 6}, {2, 2}, {4, 3}, {0, 2}})
+      EXPECT_EQ(*At(obstacle.Row, obstacle.Col)._model->SortingOrder, piece - 1) << obstacle.ToString();
+  }
 }
 
 TEST_F(BoardViews, ALargeObstacleIsDrawnOnceAcrossItsCells) {
@@ -129,6 +142,17 @@ TEST_F(BoardViews, AMergedPiecePopsAtTheFirstRefreshOnly) {
   EXPECT_FLOAT_EQ(kept.Node().Scale().x, kept.HomeScale()) << "a pop ends where it began";
   kept.ResetObj();
   EXPECT_FALSE(engine::Tweens::IsTweening(kept.Node()));
+}
+
+TEST_F(BoardViews, AStandInShowsAStrangersRecordAndKeepsItsOwn) {
+  // Undo draws earlier pieces on views that hold something else, or nothing.
+  BoardObject& view = At(6, 2);
+  view.SetBoardObjectData(Core::BoardObjectData::Empty());
+  const auto piece = Core::BoardObjectData(*Core::GameDataManager::GetBoardObjById(5));
+  view.CreateTemp({1, 2}, Vec2{0.5f}, piece);
+  EXPECT_EQ(ModelOf(view), "pebble-32");
+  EXPECT_EQ(view.Node().WorldPosition(), (Vec2{1, 2}));
+  EXPECT_EQ(view.Value(), 0);
 }
 
 std::vector<std::string>& Heard() {

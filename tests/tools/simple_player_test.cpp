@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace playtest {
 namespace {
 
@@ -54,16 +56,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SimplePlayerTest, ChoosesTheSwipeWithMostMergesAndNeverOneThatMovesNothing) {
   // The rock holds everything on the right, and the rocks below keep the row from moving down: only left
   // merges.
-  SeenBoard board = Row({2, 2, 4, 8, -1});
-  SimplePlayer player(7);
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(player.Choose(board), SwipeDirection::Left);
+  // Each player sees the board for the first time, whatever the seed that breaks its ties.
+  for (std::uint64_t seed = 0; seed < 20; ++seed)
+    EXPECT_EQ(SimplePlayer(seed).Choose(Row({2, 2, 4, 8, -1})), SwipeDirection::Left);
 
   // Neither up nor down moves the row: the player keeps to the sides.
-  board = Row({0, 2, 4, 8, 0});
-  for (int i = 0; i < 20; ++i) {
-    const SwipeDirection choice = player.Choose(board);
-    EXPECT_TRUE(choice == SwipeDirection::Left || choice == SwipeDirection::Right);
-  }
+  std::set<SwipeDirection> chosen;
+  for (std::uint64_t seed = 0; seed < 20; ++seed)
+    chosen.insert(SimplePlayer(seed).Choose(Row({0, 2, 4, 8, 0})));
+  EXPECT_EQ(chosen, (std::set{SwipeDirection::Left, SwipeDirection::Right}));
+}
+
+TEST(SimplePlayerTest, TriesEveryOtherSwipeWhenTheBoardStaysAsItWas) {
+  // The board's own rules may refuse what the player foresaw: the same board seen again means the last
+  // choice did nothing, so the next goes elsewhere, until all four have been tried.
+  const SeenBoard board = Row({2, 2, 4, 8, -1});
+  SimplePlayer player(11);
+  std::set<SwipeDirection> tried;
+  for (int i = 0; i < 4; ++i) tried.insert(player.Choose(board));
+  EXPECT_EQ(tried.size(), 4u);
+  EXPECT_EQ(player.Choose(board), SwipeDirection::Left);
+  EXPECT_EQ(player.Choose(Row({4, 2, 2, 8, 16})), SwipeDirection::Left) << "a new board starts afresh";
 }
 
 }  // namespace

@@ -105,8 +105,11 @@ bool Driver::IsSettled() const {
   if (engine::Routines::CountWaitingForTime() > 0 || engine::Tweens::CountFinite() > 0 ||
       engine::MainThread::IsWorkPending() || engine::Input::HasQueuedEvents())
     return false;
+  // Swipes that are queued while the level is paused or over wait for the player to play on.
+  auto* game = Game();
+  const bool isInPlay = game && !game->IsPause() && !game->IsWin();
   if (auto* board = Board()) {
-    if (board->QueuedSwipeCount() > 0) return false;
+    if (isInPlay && board->QueuedSwipeCount() > 0) return false;
     if (board->IsStepUnderWay() && !board->IsAwaitingPlayer()) return false;
   }
   return true;
@@ -137,9 +140,17 @@ std::string Driver::WhatIsUnderWay() const {
                                  engine::Routines::CountWaitingForTime(), engine::Tweens::CountFinite());
   if (engine::MainThread::IsWorkPending()) what += ", work of other threads";
   if (engine::Input::HasQueuedEvents()) what += ", queued input";
-  if (auto* gui = Gui(); !gui || !gui->IsGUIReady()) what += ", the interface not ready";
+  if (auto* gui = Gui(); !gui || !gui->IsGUIReady()) {
+    what += ", the interface not ready";
+  } else if (gui->HasState()) {
+    const Core::State& state = Core::GUIManager::State();
+    what += fmt::format(", showing {} {} {}", Core::NameOf(state.CurrentView),
+                        Core::NameOf(state.CurrentPopup), Core::NameOf(state.CurrentHUD));
+  }
+  if (auto* game = Game(); game && game->IsPause()) what += ", the level paused";
   if (auto* board = Board()) {
-    what += fmt::format(", {} queued swipes", board->QueuedSwipeCount());
+    what += fmt::format(", {} queued swipes, {}", board->QueuedSwipeCount(),
+                        board->CanMove() ? "open to moves" : "closed to moves");
     if (board->IsStepUnderWay()) what += board->IsAwaitingPlayer() ? ", a skill waiting" : ", a board step";
   }
   return what;

@@ -39,8 +39,9 @@ struct Heard {
   std::int64_t CoinChanges = 0;
   int StepEnds = 0;
   int SkillPurchases = 0;
-  // Coins spent while a level was being played.
+  // Coins spent, and coins gained, while a level was being played.
   int SpendsInPlay = 0;
+  int GainsInPlay = 0;
   std::string LastError;
 };
 
@@ -50,8 +51,9 @@ void OnUserData(const Core::UserDataActionEvent& event) {
   if (event.Action != Core::UserDataAction::ChangeCoin) return;
   const int amount = Core::Query::GetInt("coin", event.QueryStr);
   Tally().CoinChanges += amount;
-  if (amount < 0 && Core::GameDirector::Instance().GameState() == Core::GameState::Playing)
-    ++Tally().SpendsInPlay;
+  if (Core::GameDirector::Instance().GameState() != Core::GameState::Playing) return;
+  if (amount < 0) ++Tally().SpendsInPlay;
+  if (amount > 0) ++Tally().GainsInPlay;
 }
 
 void OnBoardAction(const Core::BoardActionEvent& event) {
@@ -65,6 +67,13 @@ void OnPurchase(const Core::PurchaseActionEvent& event) {
 void OnLog(const std::string& message, const std::string&, engine::LogKind kind) {
   if (kind == engine::LogKind::Error || kind == engine::LogKind::Assert || kind == engine::LogKind::Exception)
     Tally().LastError = message;
+}
+
+// The only plain pieces are the ones just dropped.
+bool IsTopUp(const Core::BoardState& snapshot) {
+  int plain = 0;
+  for (const Core::BoardObjectData& data : snapshot.Data) plain += data.IsNormalMergeObj();
+  return plain > 0 && plain == static_cast<int>(snapshot.RandomCells.size());
 }
 
 bool IsClose(Vec2 a, Vec2 b) { return glm::distance(a, b) <= Closeness; }
@@ -126,16 +135,41 @@ std::optional<std::string> GameRules::CheckFrame() {
   if (record && record->Coin < 0) return fmt::format("the balance is negative: {}", record->Coin);
   if (!_startCoin && record) _startCoin = record->Coin - Tally().CoinChanges;
 
-  if (const Core::BoardController* board = Driver::Board()) {
-    const int moves = board->Stats().Move;
-    // A new level starts the count again.
-    if (moves < _lastMoveCount) _lastMoveCount = 0;
-    _countedMovesSinceRest += moves - _lastMoveCount;
-    _lastMoveCount = moves;
-    const Core::BoardState* snapshot = board->CurrentState();
-    if (snapshot && snapshot != _lastSnapshot && snapshot->Move != Core::BoardMove{}) ++_refillsSinceRest;
-    _lastSnapshot = snapshot;
+  if (const Core::BoardController* board = Driver::Board()) return FollowMoves(*board);
+  return std::nullopt;
+}
+
+std::optional<std::string> GameRules::FollowMoves(const Core::BoardController& board) {
+  const int moves = board.Stats().Move;
+  if (moves < _lastMoveCount || board.Stats().PaidSkillCount.get() != _levelCounters) {
+    // A new level.
+    _lastMoveCount = 0;
+    _unendedMoves = 0;
+    _levelCounters = board.Stats().PaidSkillCount.get();
   }
+  // The step of the counted move ends: it must have refilled exactly once.
+  const int ends = Tally().StepEnds;
+  const int newEnds = ends - std::exchange(_lastStepEnds, ends);
+  if (newEnds > 0 && _unendedMoves > 0) {
+    _unendedMoves = 0;
+    if (_refillsOfMove != 1) return fmt::format("a counted move refilled the board {} times", _refillsOfMove);
+    if (newEnds > 1) return fmt::format("a counted move ended {} times", newEnds);
+  }
+  if (moves > _lastMoveCount) {
+    _unendedMoves += moves - _lastMoveCount;
+    _refillsOfMove = 0;
+  }
+  _lastMoveCount = moves;
+  if (_unendedMoves > 1) return fmt::format("{} counted moves are under way at once", _unendedMoves);
+
+  // A new snapshot of a swipe. An undo's, which copies an earlier one, comes when no counted move is under
+  // way; a board that a swipe left without plain pieces is topped up, with a snapshot of its own.
+  const Core::BoardState* snapshot = board.CurrentState();
+  const bool isNew = snapshot && snapshot != std::exchange(_lastSnapshot, snapshot);
+  if (isNew && snapshot->Move != Core::BoardMove{} && _unendedMoves > 0 && !IsTopUp(*snapshot))
+    ++_refillsOfMove;
+  // One without a swipe: a skill or a shuffle reshaped the board, or a level began.
+  if (isNew && snapshot->Move == Core::BoardMove{}) ++_reshapes;
   return std::nullopt;
 }
 
@@ -164,8 +198,12 @@ std::optional<std::string> GameRules::CheckBoardAtRest() const {
       if (snapshot && !SameRecord(data, snapshot->Data[{row, col}]))
         return fmt::format("{} holds {}, but the snapshot {}", where, Describe(data),
                            Describe(snapshot->Data[{row, col}]));
-      if (snapshot && board->GetEnviromentObjAt(row, col).CloneData() != snapshot->Enviroments[{row, col}])
-        return fmt::format("the ground at ({},{}) differs from the snapshot", row, col);
+      const Core::EnviromentData ground = board->GetEnviromentObjAt(row, col).CloneData();
+      if (snapshot && ground != snapshot->Enviroments[{row, col}])
+        return fmt::format(
+            "the ground at ({},{}) is of kind {} with {} lives, but the snapshot's of kind {} with {}", row,
+            col, ground.Id, ground.LifeValue, snapshot->Enviroments[{row, col}].Id,
+            snapshot->Enviroments[{row, col}].LifeValue);
       if (data.IsNormalMergeObj()) {
         const Core::BoardObjectDefinition* kind = Core::GameDataManager::GetBoardObjById(data.ObjId);
         if (!kind || kind->Value != data.Value)
@@ -201,13 +239,8 @@ std::optional<std::string> GameRules::CheckBalance() const {
   return std::nullopt;
 }
 
-std::optional<std::string> GameRules::CheckSteps() {
-  const int refills = std::exchange(_refillsSinceRest, 0);
-  const int moves = std::exchange(_countedMovesSinceRest, 0);
-  const int endsNow = Tally().StepEnds;
-  const int ends = endsNow - std::exchange(_stepEndsAtRest, endsNow);
-  if (refills != moves) return fmt::format("{} counted moves were followed by {} refills", moves, refills);
-  if (ends < moves) return fmt::format("{} counted moves, but only {} steps ended", moves, ends);
+std::optional<std::string> GameRules::CheckSteps() const {
+  if (_unendedMoves > 0) return "a counted move has not ended, though the game is at rest";
   return std::nullopt;
 }
 
@@ -224,7 +257,11 @@ std::optional<std::string> GameRules::CheckSkills() {
   const int buyMoves = std::exchange(_buyMovesAtRest, stats.BuyMove);
   const auto paidBefore = std::exchange(_paidAtRest, paidNow);
   const auto freeBefore = std::exchange(_freeAtRest, freeNow);
-  if (!sameBoard) return std::nullopt;
+  if (!sameBoard) {
+    _reshapesAtRest = _reshapes;
+    _gainsAtRest = Tally().GainsInPlay;
+    return std::nullopt;
+  }
 
   int paid = 0;
   for (const auto& [skill, count] : paidNow) paid += count - paidBefore.at(skill);
@@ -236,6 +273,15 @@ std::optional<std::string> GameRules::CheckSkills() {
   const auto castsOf = [&](Core::Skill skill) {
     return paidNow.at(skill) - paidBefore.at(skill) + freeNow.at(skill) - freeBefore.at(skill);
   };
+  const int reshapes = _reshapes - std::exchange(_reshapesAtRest, _reshapes);
+  const int reshapingCasts =
+      castsOf(Core::Skill::Swap) + castsOf(Core::Skill::GainOne) + castsOf(Core::Skill::Shuffle);
+  if (reshapingCasts > reshapes)
+    return fmt::format("{} casts of Swap, GainOne and Shuffle reshaped the board {} times", reshapingCasts,
+                       reshapes);
+  const int gains = Tally().GainsInPlay - std::exchange(_gainsAtRest, Tally().GainsInPlay);
+  if (castsOf(Core::Skill::AddCoin) > gains)
+    return fmt::format("{} casts of AddCoin paid out {} times", castsOf(Core::Skill::AddCoin), gains);
   const int fiveMoves = castsOf(Core::Skill::FiveMove);
   if (stats.BuyMove - buyMoves != 5 * fiveMoves)
     return fmt::format("{} casts of FiveMove added {} moves", fiveMoves, stats.BuyMove - buyMoves);

@@ -8,6 +8,10 @@
 
 #include "board/skill.h"
 
+namespace Core {
+class BoardController;
+}
+
 namespace playtest {
 
 class Driver;
@@ -41,7 +45,8 @@ class GameRules {
   std::optional<std::string> CheckInputLeadsOn() const;
   std::optional<std::string> CheckBoardAtRest() const;
   std::optional<std::string> CheckBalance() const;
-  std::optional<std::string> CheckSteps();
+  std::optional<std::string> FollowMoves(const Core::BoardController& board);
+  std::optional<std::string> CheckSteps() const;
   std::optional<std::string> CheckSkills();
   std::optional<std::string> CheckCounts();
 
@@ -52,15 +57,21 @@ class GameRules {
   std::optional<std::int64_t> _startCoin;
   // As of the last frame.
   int _lastMoveCount = 0;
+  int _lastStepEnds = 0;
   const void* _lastSnapshot = nullptr;
-  // Since the game was last at rest.
-  int _refillsSinceRest = 0;
-  int _countedMovesSinceRest = 0;
+  // The counters of the level being played, which a new level replaces.
+  const void* _levelCounters = nullptr;
+  // The counted move whose step is under way, and the refills that it has made.
+  int _unendedMoves = 0;
+  int _refillsOfMove = 0;
+  // New snapshots without a swipe.
+  int _reshapes = 0;
   // As of the last rest.
-  int _stepEndsAtRest = 0;
   int _purchasesAtRest = 0;
   int _spendsAtRest = 0;
   int _buyMovesAtRest = 0;
+  int _reshapesAtRest = 0;
+  int _gainsAtRest = 0;
   std::map<Core::Skill, int> _paidAtRest;
   std::map<Core::Skill, int> _freeAtRest;
   // The counters of the level that was played at the last rest.

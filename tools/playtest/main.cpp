@@ -37,7 +37,7 @@ int Monkey(const Choices& choices) {
   const auto fault = playtest::RunMonkey({choices.Game, choices.Seed, choices.Frames}, std::cerr);
   if (!fault) return 0;
   std::cerr << "playtest: monkey: seed " << fault->Seed << ", frame " << fault->Frame << ": " << fault->Rule
-            << '\n';
+            << "\nthe last deeds:" << fault->LastDeeds << '\n';
   return 1;
 }
 

@@ -1,5 +1,8 @@
 #include "playtest/monkey.h"
 
+#include <fmt/format.h>
+
+#include <deque>
 #include <memory>
 #include <ostream>
 #include <random>
@@ -24,6 +27,8 @@ struct Broken {
 // The share of the run during which the counts of nodes, tweens, routines and handlers only set their bounds.
 constexpr double WarmUpShare = 0.1;
 constexpr std::int64_t ShortestWarmUp = 600;
+// How many deeds a fault report recalls.
+constexpr std::size_t RecentDeeds = 12;
 
 class Monkey {
  public:
@@ -35,20 +40,36 @@ class Monkey {
     const auto anywhere = [&] {
       return engine::Vec2{Uniform(0, screen.Width - 1), Uniform(0, screen.Height - 1)};
     };
+    const auto point = [](engine::Vec2 at) { return fmt::format("{:.0f} {:.0f}", at.x, at.y); };
     try {
       const int roll = Roll(100);
       if (roll < 35) {
-        driver.Swipe(static_cast<SwipeDirection>(Roll(4)));
+        const auto direction = static_cast<SwipeDirection>(Roll(4));
+        Remember(fmt::format("swipe {}", static_cast<int>(direction)));
+        driver.Swipe(direction);
       } else if (roll < 60) {
         const auto buttons = ReachableButtons(screen.Height);
-        if (!buttons.empty()) driver.Tap(buttons[Roll(static_cast<int>(buttons.size()))].Center);
+        if (!buttons.empty()) {
+          const ButtonSpot& button = buttons[Roll(static_cast<int>(buttons.size()))];
+          Remember("press " + button.Path);
+          driver.Tap(button.Center);
+        }
       } else if (roll < 72) {
-        if (auto* board = Driver::Board()) driver.TapCell(Roll(board->BoardSize()), Roll(board->BoardSize()));
+        if (auto* board = Driver::Board()) {
+          const int row = Roll(board->BoardSize()), col = Roll(board->BoardSize());
+          Remember(fmt::format("tap-cell {} {}", row, col));
+          driver.TapCell(row, col);
+        }
       } else if (roll < 84) {
-        driver.Tap(anywhere());
+        const engine::Vec2 at = anywhere();
+        Remember("tap " + point(at));
+        driver.Tap(at);
       } else if (roll < 94) {
-        driver.Drag(anywhere(), anywhere());
+        const engine::Vec2 from = anywhere(), to = anywhere();
+        Remember("drag " + point(from) + " " + point(to));
+        driver.Drag(from, to);
       } else {
+        Remember("pause");
         driver.SetPaused(true);
         driver.Frames(Roll(30));
         driver.SetPaused(false);
@@ -56,7 +77,16 @@ class Monkey {
     } catch (const DriverError&) {
       // Nothing to swipe on, for one: the deed is simply not done.
     }
-    driver.Frames(Roll(3) == 0 ? 0 : Roll(40));
+    const int frames = Roll(3) == 0 ? 0 : Roll(40);
+    Remember(fmt::format("frames {}", frames));
+    driver.Frames(frames);
+  }
+
+  // The last deeds, oldest first, one a line.
+  std::string Recent() const {
+    std::string recent;
+    for (const std::string& deed : _recent) recent += "\n  " + deed;
+    return recent;
   }
 
   bool ShouldSettle() { return Roll(10) < 4; }
@@ -65,7 +95,13 @@ class Monkey {
   int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(_random); }
   float Uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(_random); }
 
+  void Remember(std::string deed) {
+    if (_recent.size() == RecentDeeds) _recent.pop_front();
+    _recent.push_back(std::move(deed));
+  }
+
   std::mt19937_64 _random;
+  std::deque<std::string> _recent;
 };
 
 // A game and the rules that watch it, made again when the player quits.
@@ -114,9 +150,10 @@ std::optional<MonkeyFault> RunMonkey(const MonkeyPlan& plan, std::ostream& log) 
         if (auto broken = session->Rules.CheckAtRest()) throw Broken{*broken};
       }
     } catch (const Broken& broken) {
-      return MonkeyFault{plan.Seed, played(), broken.Rule};
+      return MonkeyFault{plan.Seed, played(), broken.Rule, monkey.Recent()};
     } catch (const DriverError& failure) {
-      if (!engine::Application::ExitCode()) return MonkeyFault{plan.Seed, played(), failure.what()};
+      if (!engine::Application::ExitCode())
+        return MonkeyFault{plan.Seed, played(), failure.what(), monkey.Recent()};
     }
     total = played();
     if (total >= plan.Frames) break;

@@ -21,6 +21,8 @@ struct MonkeyFault {
   std::uint64_t Seed = 0;
   std::int64_t Frame = 0;
   std::string Rule;
+  // The deeds that led up to it, oldest first, each on a line of its own.
+  std::string LastDeeds;
 };
 
 // Answers the first broken rule, or nothing when all held for the whole run. `log` hears what was done.

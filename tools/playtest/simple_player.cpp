@@ -87,17 +87,29 @@ SeenBoard LookAtBoard() {
   return board;
 }
 
+bool operator==(const SeenCell& a, const SeenCell& b) {
+  return a.Value == b.Value && a.IsEmpty == b.IsEmpty && a.Slides == b.Slides && a.Merges == b.Merges;
+}
+
 SwipeDirection SimplePlayer::Choose(const SeenBoard& board) {
+  if (board != _lastBoard) {
+    _lastBoard = board;
+    _triedOnLastBoard.clear();
+  }
   std::array directions = AllDirections;
   std::shuffle(directions.begin(), directions.end(), _random);
   const auto rank = [&](SwipeDirection direction) {
     const SwipeOutlook outlook = Foresee(board, direction);
-    return std::tuple(outlook.Travel > 0 || outlook.Merges > 0, outlook.Merges, outlook.MergedValue,
-                      outlook.Travel);
+    const bool isUntried = std::ranges::find(_triedOnLastBoard, direction) == _triedOnLastBoard.end();
+    return std::tuple(isUntried, outlook.Travel > 0 || outlook.Merges > 0, outlook.Merges,
+                      outlook.MergedValue, outlook.Travel);
   };
   // Stable, so that the shuffle settles ties.
   std::stable_sort(directions.begin(), directions.end(),
                    [&](SwipeDirection a, SwipeDirection b) { return rank(a) > rank(b); });
+  // Once all four have been tried on this board, each may be tried again.
+  if (_triedOnLastBoard.size() == AllDirections.size()) _triedOnLastBoard.clear();
+  _triedOnLastBoard.push_back(directions.front());
   return directions.front();
 }
 

@@ -28,6 +28,8 @@ struct SwipeOutlook {
   int Travel = 0;
 };
 
+bool operator==(const SeenCell& a, const SeenCell& b);
+
 SwipeOutlook Foresee(const SeenBoard& board, SwipeDirection direction);
 // The live board as the player sees it. Empty without a board.
 SeenBoard LookAtBoard();
@@ -37,11 +39,14 @@ class SimplePlayer {
   explicit SimplePlayer(std::uint64_t seed) : _random(seed) {}
 
   // The best swipe: most merges, then the largest merged value, then the longest travel; even ones drawn
-  // at random. A swipe that moves nothing comes last.
+  // at random. A swipe that moves nothing comes last, and so does one that the player has seen do nothing
+  // on this very board, whatever the player expected of it.
   SwipeDirection Choose(const SeenBoard& board);
 
  private:
   std::mt19937_64 _random;
+  SeenBoard _lastBoard;
+  std::vector<SwipeDirection> _triedOnLastBoard;
 };
 
 }  // namespace playtest

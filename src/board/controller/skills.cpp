@@ -51,7 +51,8 @@ void BoardController::HandleCastSkill(BoardAction action, const std::string&) {
 void BoardController::HandleListenSkill(BoardAction action, const std::string&) {
   if (action == BoardAction::OkSkill) {
     _isOkCastSkill = true;
-  } else if (action == BoardAction::CancelSkill) {
+  } else if (action == BoardAction::CancelSkill && _step.IsAwaitingPlayer()) {
+    // A cancel that comes too late must not hold up a skill that no longer asks, such as a free shuffle.
     _isOkCastSkill = false;
     CancelSkill();
   }

@@ -27,7 +27,7 @@ struct CellDefinition {
   int BoardObjectId = 0;
   int DebuffId = 0;
   int EnviromentId = 0;
-  // The bottom-left cell of the obstacle that covers this one.
+  // The root cell of the larger object that covers this one; none for a cell of its own.
   std::optional<Cell> Root;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/platform/folders.h"
 #include "engine/platform/log.h"
 #include "engine/scene/main_thread.h"
+#include "engine/store/keyed_save_file.h"
 
 namespace Core::FileUtilities {
 namespace {
@@ -27,6 +28,7 @@ struct SafeDataSave {
 bool Perform(const SafeDataSave& save) {
   try {
     Files::Write(save.filePath, save.data);
+    KeyedSaveFile::Forget(save.filePath);
     return true;
   } catch (const StoreError& failure) {
     Log::Error(failure.what());

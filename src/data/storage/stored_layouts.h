@@ -186,7 +186,18 @@ using DebuffDefinitionSerializer = TypeSerializer<DebuffDefinition>;
 using MainConfigsSerializer = TypeSerializer<MainConfigs>;
 using ConfigItemSerializer = TypeSerializer<ConfigItem>;
 using UserLocalDataSerializer = TypeSerializer<UserLocalData>;
+// Only the goals of a level and the files of the manifest are stored as arrays of records.
 using GoalDefinitionArraySerializer = ArraySerializer<GoalDefinition>;
 using ConfigItemArraySerializer = ArraySerializer<ConfigItem>;
+using LevelDefinitionArraySerializer = ArraySerializer<LevelDefinition>;
+using BoardDefinitionArraySerializer = ArraySerializer<BoardDefinition>;
+using CellDefinitionArraySerializer = ArraySerializer<CellDefinition>;
+using CellArraySerializer = ArraySerializer<Cell>;
+using StarRewardDefinitionArraySerializer = ArraySerializer<StarRewardDefinition>;
+using CellSizeArraySerializer = ArraySerializer<CellSize>;
+using BoardObjectDefinitionArraySerializer = ArraySerializer<BoardObjectDefinition>;
+using DebuffDefinitionArraySerializer = ArraySerializer<DebuffDefinition>;
+using MainConfigsArraySerializer = ArraySerializer<MainConfigs>;
+using UserLocalDataArraySerializer = ArraySerializer<UserLocalData>;
 
 }  // namespace Core

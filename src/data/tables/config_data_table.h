@@ -30,6 +30,8 @@ class ConfigDataTable : public IConfigDataTable {
   ConfigDataTable& operator=(const ConfigDataTable&) = delete;
 
   const std::string& FileName() const { return _fileName; }
+  // Where the rows were read from; empty before.
+  const std::string& LoadedPath() const { return _loadedPath; }
   const std::vector<T>& Records() const { return _records; }
   bool IsNullOrEmpty() const { return _records.empty(); }
   int Count() const { return static_cast<int>(_records.size()); }
@@ -48,7 +50,11 @@ class ConfigDataTable : public IConfigDataTable {
     Clear();
     if (std::string path; FileHandler::TryToGetValidPath(_fileName, path)) LoadRecordsFrom(path);
   }
-  void LoadRecordsFrom(const std::string& path) { SetRecords(ReadSheet<T>(Files::Read(path))); }
+  void LoadRecordsFrom(const std::string& path) {
+    _loadedPath.clear();
+    SetRecords(ReadSheet<T>(Files::Read(path)));
+    _loadedPath = path;
+  }
 
   // Both throw when the table has no rows, and so no index.
   T* FindRecordByIndex(const TKey& value) { return Index(1).First(value); }
@@ -66,6 +72,7 @@ class ConfigDataTable : public IConfigDataTable {
   }
 
   std::string _fileName;
+  std::string _loadedPath;
   std::string _primaryFieldName;
   TKey T::*_primaryField;
   std::vector<T> _records;

@@ -65,10 +65,11 @@ void KeyedSaveFile::SaveEntry(const Entry& entry, const std::string& path) {
   else
     entries.push_back(entry);
 
-  // Saves can follow each other faster than the file system's clock ticks.
-  PerRun<ParsedFiles>().erase(path);
+  Forget(path);
   Files::Write(path, Encode(entries));
 }
+
+void KeyedSaveFile::Forget(const std::string& path) { PerRun<ParsedFiles>().erase(path); }
 
 std::string KeyedSaveFile::Encode(const std::vector<Entry>& entries) {
   std::string text = "{";

@@ -20,6 +20,9 @@ class KeyedSaveFile {
 
   // Null when there is no file. It is parsed only when it has changed on disk since the last call.
   static std::shared_ptr<const KeyedSaveFile> Open(const std::string& path);
+  // Has the next Open parse the file again. For whoever writes one by other means: two writes within one tick
+  // of the file system's clock can look alike.
+  static void Forget(const std::string& path);
   // Stores the value under the key and keeps the file's other keys. Refuses to replace an unreadable file.
   template <class T>
   static void Save(const std::string& key, const T& value, const std::string& path) {

@@ -14,7 +14,10 @@ struct Store {
       if (const auto file = KeyedSaveFile::Open(Path))
         for (const std::string& key : file->Keys()) Values[key] = file->Find(key)->ReadInt();
     } catch (const StoreError& failure) {
+      // The next save would write over it, so it is kept under another name.
       Log::Error("Cannot read " + Path + ": " + failure.what());
+      Log::Guard("setting the preferences aside",
+                 [&] { Log::Warning("It is kept as " + Files::SetAside(Path)); });
     }
   }
 

@@ -25,38 +25,49 @@ void BuildPufferBlast(Node& root) {
   const auto emit = [&root](ParticleStyle style) {
     root.Add<ParticleEmitter>(std::move(style)).SortingOrder = DrawOrder::BoardEffect;
   };
-  // The shock wave reaches the neighbouring cells, which is as far as the blast clears.
-  emit({.Sprites = {&EffectSprite("ring")},
-        .Burst = 1,
-        .Life = {0.45f, 0.45f},
-        .Size = {0.6f, 0.6f},
-        .EndScale = 4.5f,
-        .FadeOut = 0.7f});
+  // A flash, then two shock waves that reach the neighbouring cells, which is as far as the blast clears.
   emit({.Sprites = {&EffectSprite("glow")},
         .Colors = {kit::Gold},
         .Burst = 1,
-        .Life = {0.3f, 0.3f},
-        .Size = {1.6f, 1.6f},
-        .EndScale = 1.6f,
-        .FadeOut = 0.8f});
-  emit({.Sprites = {&EffectSprite("droplet"), &EffectSprite("bubble")},
-        .Colors = {kit::Foam, kit::Shallow, kit::White},
-        .Burst = 22,
-        .Life = {0.45f, 0.8f},
-        .Speed = {2, 4.5f},
-        .Size = {0.14f, 0.32f},
-        .Spin = {-120, 120},
-        .EndScale = 0.4f,
-        .Gravity = {0, -4},
-        .Drag = 0.9f});
+        .Life = {0.35f, 0.35f},
+        .Size = {1.2f, 1.2f},
+        .EndScale = 2.4f,
+        .FadeOut = 0.9f});
+  emit({.Sprites = {&EffectSprite("ring")},
+        .Colors = {kit::White},
+        .Burst = 1,
+        .Life = {0.4f, 0.4f},
+        .Size = {0.5f, 0.5f},
+        .EndScale = 5.5f,
+        .FadeOut = 0.7f});
+  emit({.Sprites = {&EffectSprite("ring")},
+        .Colors = {kit::Shallow},
+        .Burst = 1,
+        .Life = {0.55f, 0.55f},
+        .Size = {0.3f, 0.3f},
+        .EndScale = 6.5f,
+        .FadeIn = 0.2f,
+        .FadeOut = 0.6f});
+  // Spines and spray.
   emit({.Sprites = {&EffectSprite("spark")},
-        .Colors = {kit::Gold, kit::Coral},
-        .Burst = 10,
-        .Life = {0.3f, 0.5f},
-        .Speed = {3, 5},
-        .Size = {0.2f, 0.35f},
+        .Colors = {kit::Gold, kit::Coral, kit::White},
+        .Burst = 16,
+        .Life = {0.35f, 0.6f},
+        .Speed = {3.5f, 6},
+        .Size = {0.22f, 0.42f},
+        .Spin = {-360, 360},
         .EndScale = 0.2f,
         .Drag = 0.95f});
+  emit({.Sprites = {&EffectSprite("droplet"), &EffectSprite("bubble")},
+        .Colors = {kit::Foam, kit::Shallow, kit::White},
+        .Burst = 26,
+        .Life = {0.5f, 0.9f},
+        .Speed = {2, 5},
+        .Size = {0.14f, 0.34f},
+        .Spin = {-120, 120},
+        .EndScale = 0.4f,
+        .Gravity = {0, -5},
+        .Drag = 0.9f});
 }
 
 }  // namespace scene

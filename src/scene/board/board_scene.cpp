@@ -79,17 +79,32 @@ void BuildDebuffOverlay(Node& root) {
   root.Add<CellFx>()._sp = AddSprite(root, "Overlay", nullptr, DrawOrder::PieceOverlay);
 }
 
+// Keeps its node a little over one cell across, on every size of board.
+class CellSized : public Component {
+ protected:
+  void OnLateFrame() override {
+    const BoardController& board = GameDirector::Instance().BoardController();
+    if (board.BoardSize() > 0) Node().SetScale(board.GetCellAt(0, 0).Scale() * Margin);
+  }
+
+ private:
+  // The selection squeezes the marker to 0.9, which leaves its corners just outside the piece.
+  static constexpr float Margin = 1.15f;
+};
+
 // A ring round the chosen piece, which breathes while the skill waits.
 void BuildSelectionMarker(Node& root) {
   Node& ring = root.AddChild("Ring");
-  ring.Add<SpriteView>(&EffectSprite("marker"), DrawOrder::Marker);
-  ring.Add<kit::Sway>(kit::Swing{.Swell = Vec2{0.05f}, .Period = 1.2f});
+  ring.Add<CellSized>();
+  Node& corners = ring.AddChild("Corners");
+  corners.Add<SpriteView>(&EffectSprite("marker"), DrawOrder::Marker);
+  corners.Add<kit::Sway>(kit::Swing{.Swell = Vec2{0.05f}, .Period = 1.2f});
 }
 
-// The hand of the skill tutorials points down at a piece from above it.
+// The hand of the skill tutorials taps a piece low down, so that its number stays in sight.
 void BuildTutorialHand(Node& root) {
   root.Add<ObjectToPool>();
-  Node& hand = root.AddChild("Hand").SetOffset({0.18f, -0.42f}).SetScale(0.9f);
+  Node& hand = root.AddChild("Hand").SetOffset({0.12f, -0.28f});
   hand.Add<SpriteView>(&EffectSprite("hand"), DrawOrder::Marker);
   hand.Add<kit::Sway>(kit::Swing{.Shift = {0.04f, 0.12f}, .Period = 0.9f});
 }

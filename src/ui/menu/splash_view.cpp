@@ -9,6 +9,10 @@ void SplashView::OnCreate() {
   GameDirector::Events().AddEventHandler(this, &SplashView::OnGameStateChange, "OnGameStateChange");
 }
 
+void SplashView::OnDestroy() {
+  GameDirector::Events().RemoveEventHandler(this, &SplashView::OnGameStateChange);
+}
+
 void SplashView::OnGameStateChange(const GameStateEvent& event) {
   if (event.State == GameState::Home) Hide();
 }

@@ -14,6 +14,7 @@ class SplashView : public View {
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   void OnGameStateChange(const GameStateEvent& event);

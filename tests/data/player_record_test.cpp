@@ -1,0 +1,322 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/events/query.h"
+#include "core/game_director.h"
+#include "data/storage/stored_layouts.h"
+#include "data/user/user_manager.h"
+#include "data/user/user_record_file.h"
+#include "data_folders.h"
+#include "engine/platform/folders.h"
+#include "engine/store/keyed_save_file.h"
+
+namespace Core {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char RecordFile[] = "data.bytes";
+
+// Makes every write of a file that goes past a few bytes fail, as on a full disk.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &_before);
+    _handler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = _before;
+    limit.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &_before);
+    signal(SIGXFSZ, _handler);
+  }
+
+ private:
+  rlimit _before{};
+  sighandler_t _handler;
+};
+
+class PlayerRecord : public DataFolders {
+ protected:
+  PlayerRecord() {
+    GameDirector::Instance()._userManager = Scene::Root().AddChild("UserManager").Add<UserManager>();
+    GameDirector::Events().AddEventHandler(+[](const UserDataChangeCompeletedEvent&) { ++Completions(); });
+    Completions() = 0;
+  }
+
+  static int& Completions() {
+    static int count = 0;
+    return count;
+  }
+  static UserManager& Manager() { return GameDirector::Instance().UserManager(); }
+  static UserLocalData Live() { return Manager().UserLocalData().value(); }
+  static void Start() { GameDirector::SetState(GameState::Initialzing); }
+  static std::optional<UserLocalData> Stored() { return UserRecordFile::Peek(); }
+  static void Store(const UserLocalData& record) { UserRecordFile::Save(record); }
+  std::string RecordPath() const { return Writable(RecordFile); }
+  std::vector<std::string> FilesBeside() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(_writable.Path()))
+      names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+  }
+};
+
+TEST_F(PlayerRecord, StartsANewPlayerWithTheDefaults) {
+  Start();
+  const UserLocalData record = Live();
+  EXPECT_EQ(record.Coin, 20000);
+  EXPECT_EQ(record.CurrentLevel, 1);
+  EXPECT_EQ(record.LevelIndex, -100);
+  EXPECT_EQ(record.PlayerSetting, (PlayerSetting{true, true}));
+  EXPECT_FALSE(Manager().IsPassedNUX());
+  // Nothing is written before there is something to keep.
+  EXPECT_FALSE(Stored());
+}
+
+TEST_F(PlayerRecord, ChangesOnlyThroughActionsAndSavesEachOne) {
+  Start();
+  const struct {
+    UserDataAction Action;
+    std::vector<std::string> Pairs;
+    std::function<void(const UserLocalData&)> Check;
+  } steps[] = {
+      {UserDataAction::ChangeLevel, {"level=1"}, [](auto& r) { EXPECT_EQ(r.LevelIndex, 1); }},
+      {UserDataAction::ChangeLevel, {"level=2"}, [](auto& r) { EXPECT_EQ(r.LevelIndex, 2); }},
+      {UserDataAction::ChangeLevel, {"level=2"}, [](auto& r) { EXPECT_EQ(r.LevelIndex, 2); }},
+      {UserDataAction::ChangeLevel, {"level=100"}, [](auto& r) { EXPECT_EQ(r.LevelIndex, 3); }},
+      {UserDataAction::ChangeLevel,
+       {"level=50"},
+       [](auto& r) {
+         EXPECT_EQ(r.LevelIndex, 4);
+         EXPECT_EQ(r.CurrentLevel, 50);
+         EXPECT_EQ(r.LevelPlayCount, 0);
+       }},
+      {UserDataAction::ChangeCoin,
+       {"coin=-300", "source=purchaseLevel"},
+       [](auto& r) {
+         EXPECT_EQ(r.Coin, 19700);
+         EXPECT_EQ(r.PreviousCoin, 20000);
+       }},
+      {UserDataAction::ChangeCoin, {"coin=0"}, [](auto& r) { EXPECT_EQ(r.PreviousCoin, 19700); }},
+      {UserDataAction::ChangeStar, {"star=3"}, [](auto& r) { EXPECT_EQ(r.Star, 3); }},
+      {UserDataAction::ChangePlayerSetting,
+       {"soundSetting=False", "musicSetting=True"},
+       [](auto& r) {
+         EXPECT_EQ(r.PlayerSetting, (PlayerSetting{false, true}));
+       }},
+      {UserDataAction::ChangeNUXIndex, {"nux=2"}, [](auto& r) { EXPECT_EQ(r.NUXIndex, 2); }},
+  };
+  int count = 0;
+  for (const auto& [action, pairs, check] : steps) {
+    GameDirector::SetState(GameState::Playing);
+    Post(action, pairs);
+    SCOPED_TRACE(Query::Create(action, pairs));
+    check(Live());
+    EXPECT_EQ(Stored(), Live());
+    EXPECT_EQ(Completions(), ++count);
+  }
+  EXPECT_TRUE(Manager().IsPassedNUX());
+  EXPECT_EQ(Manager().NUXIndex(), 2);
+}
+
+TEST_F(PlayerRecord, RefusesAnActionWithoutItsParameter) {
+  Start();
+  Post(UserDataAction::ChangeCoin, {"amount=5"});
+  EXPECT_EQ(Live().Coin, 20000);
+  EXPECT_FALSE(Stored());
+  EXPECT_EQ(Completions(), 0);
+  EXPECT_THAT(Exceptions(), testing::Contains(HasSubstr("key: coin, query ChangeCoin?amount=5")));
+}
+
+TEST_F(PlayerRecord, HandsOutCopies) {
+  Start();
+  UserLocalData copy = Live();
+  copy.Coin = 1;
+  copy.PlayerSetting.IsMusicOn = false;
+  EXPECT_EQ(Live().Coin, 20000);
+  EXPECT_TRUE(Live().PlayerSetting.IsMusicOn);
+}
+
+TEST_F(PlayerRecord, KeepsThePreviousRecordAsABackup) {
+  Start();
+  Post(UserDataAction::ChangeCoin, {"coin=5"});
+  Post(UserDataAction::ChangeCoin, {"coin=7"});
+  const auto backup = KeyedSaveFile::Open(RecordPath() + UserRecordFile::BackupSuffix);
+  EXPECT_EQ(backup->Load<UserLocalData>("UserData")->Coin, 20005);
+  EXPECT_EQ(Stored()->Coin, 20012);
+}
+
+// Whatever a damaged record holds, it is kept aside, and the backup takes its place.
+TEST_F(PlayerRecord, SetsADamagedRecordAsideAndLoadsTheBackup) {
+  UserLocalData saved;
+  saved.Coin = 123;
+  Store(saved);
+  saved.Coin = 456;
+  Store(saved);
+  const std::string good = Contents(RecordPath());
+  const std::string damaged[] = {
+      good.substr(0, good.size() - 9),
+      R"({"UserData":{"Coin":"many"}})",
+      R"({"UserData":[]})",
+      R"({"UserData":{}})",
+      std::string(100'000, '{'),
+      std::string("\0\0\0\0", 4),
+  };
+  for (const std::string& bytes : damaged) {
+    Put(RecordPath(), bytes);
+    Manager().LoadLocalUserData();
+    EXPECT_EQ(Live().Coin, 123) << bytes.substr(0, 20);
+    EXPECT_FALSE(engine::Files::Exists(RecordPath()));
+    EXPECT_EQ(Contents(RecordPath() + ".damaged-1"), bytes);
+    std::filesystem::remove(RecordPath() + ".damaged-1");
+  }
+  EXPECT_THAT(Errors()[0], HasSubstr("Cannot read " + RecordPath()));
+
+  // Without a backup, the player starts anew, and both damaged copies are kept.
+  Put(RecordPath(), "{");
+  Put(RecordPath() + UserRecordFile::BackupSuffix, "[");
+  Start();
+  EXPECT_EQ(Live().Coin, 20000);
+  Post(UserDataAction::ChangeCoin, {"coin=1"});
+  EXPECT_EQ(Stored()->Coin, 20001);
+  EXPECT_EQ(Contents(RecordPath() + ".damaged-1"), "{");
+  EXPECT_EQ(Contents(RecordPath() + ".backup.damaged-1"), "[");
+}
+
+TEST_F(PlayerRecord, SavesWhatIsUnsavedAtAPause) {
+  Start();
+  Post(UserDataAction::ChangeCoin, {"coin=-300"});
+  GameDirector::SetState(GameState::Playing);
+  GameDirector::SetState(GameState::Playing);
+  _app.SetPaused(true);
+  EXPECT_EQ(Stored()->LevelPlayCount, 2);
+  EXPECT_EQ(Stored()->Coin, 19700);
+  _app.SetPaused(false);
+  EXPECT_EQ(Live(), Stored());
+}
+
+TEST_F(PlayerRecord, KeepsACoinChangeWhoseSaveFailedUntilThePause) {
+  Start();
+  Post(UserDataAction::ChangeCoin, {"coin=10"});
+  {
+    const FullDisk full;
+    Post(UserDataAction::ChangeCoin, {"coin=-300"});
+  }
+  EXPECT_EQ(Live().Coin, 19710);
+  EXPECT_EQ(Stored()->Coin, 20010);
+  EXPECT_EQ(Completions(), 1);
+  EXPECT_THAT(Exceptions(), testing::Contains(HasSubstr("cannot write " + RecordPath())));
+  // The file that was there is whole, and no half-written one is left.
+  EXPECT_THAT(FilesBeside(), testing::ElementsAre("data.bytes", "data.bytes.backup"));
+
+  _app.SetPaused(true);
+  EXPECT_EQ(Stored()->Coin, 19710);
+}
+
+TEST_F(PlayerRecord, NeverWritesOverAnUnreadableFileAtAPause) {
+  Start();
+  Post(UserDataAction::ChangeCoin, {"coin=10"});
+  Put(RecordPath(), "{\"UserData\":");
+  _app.SetPaused(true);
+  EXPECT_EQ(Stored()->Coin, 20010);
+  EXPECT_EQ(Contents(RecordPath() + ".damaged-1"), "{\"UserData\":");
+}
+
+TEST_F(PlayerRecord, ReloadsTheStoredRecordAtAPauseWhenNothingIsUnsaved) {
+  Start();
+  Post(UserDataAction::ChangeCoin, {"coin=10"});
+  UserLocalData elsewhere = Live();
+  elsewhere.Coin = 77;
+  Store(elsewhere);
+  _app.SetPaused(true);
+  EXPECT_EQ(Live().Coin, 77);
+  EXPECT_EQ(Stored()->Coin, 77);
+}
+
+TEST_F(PlayerRecord, GoesOnInAFolderThatCannotBeWritten) {
+  const std::string blocked = Writable("blocked");
+  Put(blocked, "a file where the folder should be");
+  engine::Folders::SetWritable(blocked + "/pebbledrift");
+  Start();
+  Post(UserDataAction::ChangeCoin, {"coin=10"});
+  Post(UserDataAction::ChangeLevel, {"level=2"});
+  _app.SetPaused(true);
+  _app.SetPaused(false);
+  EXPECT_EQ(Live().Coin, 20010);
+  EXPECT_EQ(Live().CurrentLevel, 2);
+  EXPECT_EQ(Completions(), 0);
+  const std::string refusal =
+      "cannot make the folder of " + blocked + "/pebbledrift/data.bytes: Not a directory";
+  EXPECT_EQ(std::ranges::count_if(Exceptions(), [&](const std::string& e) { return e.starts_with(refusal); }),
+            4);
+}
+
+TEST(PlayerRecordAtClose, SavesWhatIsUnsavedWhenTheGameCloses) {
+  const engine::TempFolder writable;
+  {
+    engine::Application app({.WritableFolder = writable.Path()});
+    GameDirector::Instance()._userManager = Scene::Root().AddChild("UserManager").Add<UserManager>();
+    GameDirector::SetState(GameState::Initialzing);
+    GameDirector::SetState(GameState::Playing);
+  }
+  const auto file = KeyedSaveFile::Open(writable / RecordFile);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->Load<UserLocalData>("UserData")->LevelPlayCount, 1);
+}
+
+// Killed at any instant of a save, the player keeps either the record before or the one after.
+TEST_F(PlayerRecord, SurvivesAKillAtAnyInstantOfASave) {
+  UserLocalData record;
+  record.Coin = 0;
+  Store(record);
+  std::int64_t lastSeen = 0;
+  for (int round = 0; round < 40; ++round) {
+    int saved[2];
+    ASSERT_EQ(pipe(saved), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      try {
+        for (record.Coin = lastSeen + 1;; ++record.Coin) {
+          Store(record);
+          if (record.Coin == lastSeen + 1) write(saved[1], "s", 1);
+        }
+      } catch (...) {
+        _exit(1);
+      }
+    }
+    // Once a save has gone through, the kill falls at a point that differs from round to round: in the
+    // backup, the draft, its sync or the rename.
+    char done;
+    ASSERT_EQ(read(saved[0], &done, 1), 1);
+    close(saved[0]);
+    close(saved[1]);
+    usleep(round * 397 % 5000);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
+
+    // Read as it lies on disk, past the parsed copy of the file.
+    const std::optional<UserLocalData> stored =
+        KeyedSaveFile(Contents(RecordPath())).Load<UserLocalData>("UserData");
+    ASSERT_TRUE(stored) << "round " << round;
+    EXPECT_GE(stored->Coin, lastSeen);
+    lastSeen = stored->Coin;
+  }
+  EXPECT_GE(lastSeen, 40);
+  Manager().LoadLocalUserData();
+  EXPECT_EQ(Live().Coin, lastSeen);
+  EXPECT_THAT(Errors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Core

@@ -1,0 +1,94 @@
+#include "menus_game.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/game_director.h"
+#include "data/user/user_manager.h"
+#include "engine/canvas/pointer.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scene.h"
+#include "playtest/buttons.h"
+#include "ui/gui_manager.h"
+#include "ui/menu/main_menu_item.h"
+#include "ui/menu/main_menu_scoller.h"
+
+namespace menus_test {
+namespace {
+
+using namespace Core;
+
+class UIActionRecorder : public Component {
+ public:
+  std::vector<std::string> Queries;
+
+ protected:
+  void OnCreate() override { GameDirector::Events().AddEventHandler(this, &UIActionRecorder::OnUIAction); }
+  void OnDestroy() override {
+    GameDirector::Events().RemoveEventHandler(this, &UIActionRecorder::OnUIAction);
+  }
+
+ private:
+  void OnUIAction(const UIActionEvent& event) { Queries.push_back(event.QueryStr); }
+};
+
+UIActionRecorder& Recorder() { return *Scene::Root().FindAllBelow<UIActionRecorder>().front(); }
+
+}  // namespace
+
+MenusGame::MenusGame(const UserLocalData& record) : _driver({}, record) {
+  Scene::Root().AddChild("UIActionRecorder").Add<UIActionRecorder>();
+  _driver.Settle();
+}
+
+const State& MenusGame::Ui() { return GUIManager::State(); }
+
+UserLocalData MenusGame::Record() { return GameDirector::Instance().UserManager().UserLocalData().value(); }
+
+View& MenusGame::ViewOf(ViewType type) {
+  return Require(playtest::Driver::Gui()->FindView(type), "a view of type " + NameOf(type));
+}
+
+bool MenusGame::IsPagerShown() {
+  return Require(playtest::Driver::Gui()->MainScroll().Node().Find<MainMenuScoller>(), "the pager")
+      .IsActive();
+}
+
+ViewType MenusGame::PageInFront() {
+  const float middle = PerRun<Screen>().Size().x / 2;
+  ViewType nearest = ViewType::None;
+  float distance = std::numeric_limits<float>::max();
+  for (const engine::Node* page : playtest::Driver::Gui()->MainScroll().Content->Children()) {
+    const float apart = std::abs(ScreenCenterOf(*page).x - middle);
+    if (apart < distance) {
+      distance = apart;
+      nearest = Require(page->Find<MainMenuItem>(), "a page").ViewType();
+    }
+  }
+  return nearest;
+}
+
+std::set<std::string> MenusGame::Buttons() const {
+  std::set<std::string> paths;
+  for (const playtest::ButtonSpot& button : playtest::ReachableButtons(PerRun<Screen>().Height))
+    paths.insert(button.Path);
+  return paths;
+}
+
+void MenusGame::Press(const std::string& path) {
+  _driver.Press(path);
+  _driver.Settle();
+}
+
+std::vector<std::string> MenusGame::TakePosted(UIAction action) {
+  std::vector<std::string> taken;
+  std::erase_if(Recorder().Queries, [&](const std::string& query) {
+    const bool isTaken = Query::GetQueryTypeEnum<UIAction>(query) == action;
+    if (isTaken) taken.push_back(query);
+    return isTaken;
+  });
+  return taken;
+}
+
+}  // namespace menus_test
