@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "audio/play_sound.h"
 #include "audio/sound_palette.h"
 #include "core/events/events.h"
+#include "engine/canvas/button.h"
 #include "engine/platform/temp_folder.h"
 #include "support/game_run.h"
 
@@ -81,6 +83,25 @@ TEST_F(SoundManager, WithSoundOffNoEffectPlays) {
   EXPECT_THAT(Playing("click"), testing::IsEmpty());
   EXPECT_THAT(Playing("PopupShop"), testing::IsEmpty());
   EXPECT_TRUE(Music().IsPlaying());
+}
+
+TEST_F(SoundManager, APlaySoundAsksOnceForEachClickAndEachTimeItsObjectAppears) {
+  ASSERT_TRUE(Game.ReachHome());
+  engine::Node* node = nullptr;
+  engine::Button* button = nullptr;
+  engine::Scene::Build("Sounding", engine::Scene::Root(), [&](engine::Node& root) {
+    node = &root.AddChild("Shell");
+    button = &node->Add<engine::Button>();
+    auto& sound = node->Add<Core::PlaySound>();
+    sound._soundName = "UI/click";
+    sound._playOnActive = true;
+    sound._buttonSound = true;
+  });
+  node->SetActive(false);
+  node->SetActive(true);
+  EXPECT_THAT(Playing("click"), testing::SizeIs(2)) << "once on creation, once on coming back";
+  button->Clicked();
+  EXPECT_THAT(Playing("click"), testing::SizeIs(3)) << "registered once, however often it was enabled";
 }
 
 }  // namespace
