@@ -62,6 +62,25 @@ TEST_P(RemoteValues, ChangeTheRewardTheComboBarAndTheCharges) {
 INSTANTIATE_TEST_SUITE_P(Arriving, RemoteValues, testing::Values(Manner::Plain, Manner::Held),
                          [](const auto& info) { return info.param == Manner::Plain ? "Early" : "Late"; });
 
+TEST(RemoteValuesFailing, LeaveTheBuiltInValuesForTheRun) {
+  for (const Reply& failure : {Reply{.Status = 429, .Headers = {{"Retry-After", "30"}}}, Reply{.Status = 500},
+                               Reply{.Body = "<html>sign in</html>"}}) {
+    SCOPED_TRACE(failure.Status);
+    engine::TempFolder folder;
+    support::WebServer server;
+    server.Serve("/values", failure);
+    GameRun game(folder / "player", {.ConfigUrl = server.Url("/values")});
+    const auto& actions = RecordUIActions();
+    ASSERT_TRUE(game.ReachHome());
+    ASSERT_TRUE(game.StepUntil([&server] { return !server.Requests().empty(); }));
+    game.App().StepSeconds(1);
+    EXPECT_FALSE(AnalyticsManager::RemoteConfigLoaded());
+    EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), 300);
+    EXPECT_FLOAT_EQ(ComboBarAfterTwoMerges(actions), 1.f / 6);
+    EXPECT_EQ(server.Requests().size(), 1) << "one fetch a run";
+  }
+}
+
 TEST(RemoteValuesOffline, TheBuiltInValuesHold) {
   engine::TempFolder folder;
   GameRun game(folder / "player");
