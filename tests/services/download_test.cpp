@@ -104,6 +104,23 @@ TEST_F(Download, AWriteThatTheDiskRefusesIsAFailedDownload) {
   EXPECT_EQ(CurrentLevelMoves(), 25) << "the refresh ends at the refused file";
 }
 
+TEST_F(Download, AFileThatAKillInterruptedIsFetchedAtTheNextStart) {
+  MainConfigs offered = Server.Manifest();
+  {
+    GameRun game(Player);
+    Server.Install(Player, offered);
+    EntryOf(offered, LevelFile).Version = 2;
+    Server.Publish(offered, {{LevelFile, {.Body = LevelFileWithMoves(31), .Manner = Manner::Held}}});
+    ASSERT_TRUE(game.StepUntil([this] { return Server.Fetched().size() == 2; }));
+    EXPECT_EQ(Stored(Core::GameConst::MainGameConfigFileName), DataServer::Encode(offered));
+  }  // The player leaves while the level file is on its way.
+
+  Server.Publish(offered, {{LevelFile, {LevelFileWithMoves(31)}}});
+  GameRun game(Player);
+  ASSERT_TRUE(game.ReachHome());
+  EXPECT_EQ(CurrentLevelMoves(), 31);
+}
+
 // However the server fails, start-up ends at a usable Home with the files that the player had.
 struct Failure {
   std::string Name;
