@@ -38,7 +38,7 @@ struct RemoteValues : testing::TestWithParam<Manner> {
   support::WebServer Server;
 };
 
-// The values reach every reader, whether they come before the first frame of the HUD or after a level began.
+// The values reach every reader, whether they come before the HUD's first frame or once the game is Home.
 TEST_P(RemoteValues, ChangeTheRewardTheComboBarAndTheCharges) {
   Server.Serve("/values", Reply{.Body = Values, .Manner = GetParam()});
   GameRun game(Folder / "player", {.ConfigUrl = Server.Url("/values")});
