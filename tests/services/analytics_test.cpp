@@ -112,6 +112,18 @@ TEST_F(Analytics, BackToHomeWithoutItsViewStillCounts) {
   EXPECT_EQ(std::ranges::count(Sink.Names(), "button_close_level_info"), 1);
 }
 
+TEST_F(Analytics, AShownViewGoesByTheScreenNameWithTheViewBeforeTheCounters) {
+  GameRun game(Folder / "player", {.AnalyticsUrl = Sink.Server.Url("/events")});
+  ASSERT_TRUE(game.ReachHome());
+  Core::Post(Core::UIAction::ShowView, {Core::Query::Pair("currentView", "Map")});
+  ASSERT_TRUE(game.StepUntil([this] { return Sink.HasReceived("screen_name"); }));
+  const Json view = Sink.Last("screen_name");
+  std::vector<std::string> expected{"view"};
+  expected.insert(expected.end(), Counters.begin(), Counters.end());
+  EXPECT_EQ(KeysOf(view), expected);
+  EXPECT_EQ(view.at("view"), "Map");
+}
+
 // The record counts a level's starts only once it has begun, so the second start still goes as a first.
 TEST_F(Analytics, StartsAndWinsOfALevelAreFirstsThenReplays) {
   GameRun game(Folder / "player", {.AnalyticsUrl = Sink.Server.Url("/events")});
