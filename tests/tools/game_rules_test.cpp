@@ -72,6 +72,11 @@ TEST_F(GameRulesTest, AStoredBalanceThatDiffersFromTheLiveOneBreaksTheRest) {
   EXPECT_NE(BrokenAtRest().find("the stored one"), std::string::npos);
 }
 
+TEST_F(GameRulesTest, ALevelClosedToSwipesWithNothingElseToPressWaitsForEver) {
+  Driver::Board()->SetCanMove(false);
+  EXPECT_NE(BrokenAtRest().find("closed to swipes"), std::string::npos);
+}
+
 TEST_F(GameRulesTest, AnErrorInTheLogBreaksTheNextFrame) {
   engine::Log::Error("the tide went out");
   EXPECT_EQ(BrokenAtRest(), "the log holds an error: the tide went out");

@@ -37,7 +37,8 @@ UIActionRecorder& Recorder() { return *Scene::Root().FindAllBelow<UIActionRecord
 
 }  // namespace
 
-MenusGame::MenusGame(const UserLocalData& record) : _driver({}, record) {
+MenusGame::MenusGame(const std::optional<UserLocalData>& record, const scene::GameOptions& options)
+    : _driver(options, record) {
   Scene::Root().AddChild("UIActionRecorder").Add<UIActionRecorder>();
   _driver.Settle();
 }

@@ -18,7 +18,9 @@ namespace menus_test {
 // Fixtures derive from it beside testing::Test; a parameterised test makes one of its own.
 class MenusGame {
  public:
-  explicit MenusGame(const Core::UserLocalData& record = playtest::ReturningPlayer(5));
+  // Without a record, it plays on the one that the folder of `options` holds.
+  explicit MenusGame(const std::optional<Core::UserLocalData>& record = playtest::ReturningPlayer(5),
+                     const scene::GameOptions& options = {});
 
   static const Core::State& Ui();
   static Core::UserLocalData Record();

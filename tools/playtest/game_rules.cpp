@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "board/board_controller.h"
 #include "board/purchase_action_event.h"
 #include "core/events/events.h"
 #include "core/events/query.h"
+#include "core/game_controller.h"
 #include "core/game_director.h"
 #include "data/game_data_manager.h"
 #include "data/user/user_manager.h"
@@ -19,6 +21,7 @@
 #include "engine/scene/per_run.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scene.h"
+#include "playtest/buttons.h"
 #include "playtest/driver.h"
 
 namespace playtest {
@@ -174,6 +177,17 @@ std::optional<std::string> GameRules::FollowMoves(const Core::BoardController& b
 }
 
 std::optional<std::string> GameRules::CheckInputLeadsOn() const {
+  // A level in play whose board takes no swipe must show something else to press, such as dealt cards.
+  const Core::BoardController* board = Driver::Board();
+  const Core::GameController* game = Driver::Game();
+  const bool isInPlay = game && !game->IsPause() && !game->IsWin() &&
+                        Core::GameDirector::Instance().GameState() == Core::GameState::Playing;
+  if (board && isInPlay && !board->CanMove() && !board->IsAwaitingPlayer()) {
+    const auto buttons = ReachableButtons(engine::PerRun<engine::Screen>().Height);
+    const bool hasWayOn = std::ranges::any_of(
+        buttons, [](const ButtonSpot& button) { return !button.Path.starts_with("HUDPlay/Controls/"); });
+    if (!hasWayOn) return "the level waits, closed to swipes, with nothing but its skills to press";
+  }
   const engine::Screen& screen = engine::PerRun<engine::Screen>();
   for (int column = 0; column < ProbeColumns; ++column) {
     for (int row = 0; row < ProbeRows; ++row) {
@@ -198,12 +212,8 @@ std::optional<std::string> GameRules::CheckBoardAtRest() const {
       if (snapshot && !SameRecord(data, snapshot->Data[{row, col}]))
         return fmt::format("{} holds {}, but the snapshot {}", where, Describe(data),
                            Describe(snapshot->Data[{row, col}]));
-      const Core::EnviromentData ground = board->GetEnviromentObjAt(row, col).CloneData();
-      if (snapshot && ground != snapshot->Enviroments[{row, col}])
-        return fmt::format(
-            "the ground at ({},{}) is of kind {} with {} lives, but the snapshot's of kind {} with {}", row,
-            col, ground.Id, ground.LifeValue, snapshot->Enviroments[{row, col}].Id,
-            snapshot->Enviroments[{row, col}].LifeValue);
+      // The ground is left out: an undo restores the cells only, and leaves the ground as it was worn, so
+      // its snapshot may name wear that is gone until the next swipe takes a new one.
       if (data.IsNormalMergeObj()) {
         const Core::BoardObjectDefinition* kind = Core::GameDataManager::GetBoardObjById(data.ObjId);
         if (!kind || kind->Value != data.Value)

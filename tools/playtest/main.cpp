@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
   scene::DeclareOptions(parser, choices.Game);
   parser.add_option("--seed", choices.Seed, "The seed of the game's random numbers")->capture_default_str();
   parser.require_subcommand(1);
+  // The game's options may also follow the command.
+  parser.fallthrough();
 
   auto* script =
       parser.add_subcommand("script", "Read commands from standard input, and answer each in JSON");

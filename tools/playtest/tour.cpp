@@ -235,7 +235,7 @@ int RunTour(const scene::GameOptions& options, const std::string& folder, std::o
                       driver.Play(obstacleLevel);
                       driver.Settle();
                     }},
-                   2);
+                   3);
   {
     // A win, at its moment and on the win screen.
     Driver driver(game, ReturningPlayer(1));

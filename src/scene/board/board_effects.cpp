@@ -7,17 +7,19 @@
 
 namespace scene {
 
-void AddFlightTrail(Node& root, int order) {
-  root.Add<ParticleEmitter>(ParticleStyle{.Sprites = {&EffectSprite("spark"), &EffectSprite("bubble")},
-                                          .Colors = {kit::Foam, kit::Shallow, kit::Gold},
-                                          .PerSecond = 45,
-                                          .Area = Vec2{0.2f},
-                                          .Life = {0.25f, 0.45f},
-                                          .Size = {0.1f, 0.22f},
-                                          .Spin = {-180, 180},
-                                          .EndScale = 0.2f,
-                                          .LeavesTrail = true})
-      .SortingOrder = order;
+ParticleEmitter& AddFlightTrail(Node& root, int order) {
+  auto& trail =
+      root.Add<ParticleEmitter>(ParticleStyle{.Sprites = {&EffectSprite("spark"), &EffectSprite("bubble")},
+                                              .Colors = {kit::Foam, kit::Shallow, kit::Gold},
+                                              .PerSecond = 45,
+                                              .Area = Vec2{0.2f},
+                                              .Life = {0.25f, 0.45f},
+                                              .Size = {0.1f, 0.22f},
+                                              .Spin = {-180, 180},
+                                              .EndScale = 0.2f,
+                                              .LeavesTrail = true});
+  trail.SortingOrder = order;
+  return trail;
 }
 
 void BuildPufferBlast(Node& root) {

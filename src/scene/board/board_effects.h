@@ -1,14 +1,14 @@
 // The board's effects: what flies, bursts and sparkles over the pieces.
 #pragma once
 
-#include "engine/scene/node.h"
+#include "engine/anim/particles.h"
 
 namespace scene {
 
 inline constexpr const char* SelectionMarkerName = "SelectedCellFx";
 
 // Sparks left behind by a flight, drawn at `order`.
-void AddFlightTrail(engine::Node& root, int order);
+engine::ParticleEmitter& AddFlightTrail(engine::Node& root, int order);
 // A pufferfish goes off: a ring of water, spines and bubbles.
 void BuildPufferBlast(engine::Node& root);
 

@@ -15,6 +15,7 @@
 #include "scene/board/board_effects.h"
 #include "scene/draw_order.h"
 #include "scene/hud/hud_layout.h"
+#include "scene/hud/hud_parts.h"
 #include "scene/kit/motion.h"
 
 namespace scene {
@@ -112,8 +113,11 @@ void BuildTutorialHand(Node& root) {
 // A piece, icon or coin on its way to a counter.
 void BuildFlight(Node& root) {
   auto& flight = root.Add<CollectItemFx>();
-  flight._model = AddSprite(root, "Model", nullptr, DrawOrder::Flight);
-  AddFlightTrail(root, DrawOrder::Flight);
+  SpriteView& model = AddSprite(root, "Model", nullptr, DrawOrder::Flight);
+  flight._model = model;
+  // The win screen lifts its coins over itself; their sparks go with them.
+  ParticleEmitter& trail = AddFlightTrail(root, DrawOrder::Flight);
+  root.Add<Follow>([&trail, &model] { trail.SortingOrder = model.SortingOrder; });
 }
 
 }  // namespace
