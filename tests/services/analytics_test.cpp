@@ -152,26 +152,25 @@ void BuyShuffle() {
   Core::Post(BoardAction::OkSkill, shuffle);
 }
 
-TEST_F(Analytics, AShufflesPurchaseIsReportedOnceAndOnlyWhenPaid) {
+TEST(ShuffleAnalytics, APurchaseIsReportedOnceAndOnlyWhenPaid) {
   for (const int coins : {20'000, 0}) {
     SCOPED_TRACE(coins);
-    Sink.Server.Serve("/events", support::Reply{});
+    Collector sink;
+    sink.Server.Serve("/events", support::Reply{});
     Core::UserLocalData record = playtest::ReturningPlayer(1);
     record.Coin = coins;
     engine::TempFolder folder;
-    GameRun game(folder / "player", {.AnalyticsUrl = Sink.Server.Url("/events")}, record);
+    GameRun game(folder / "player", {.AnalyticsUrl = sink.Server.Url("/events")}, record);
     ASSERT_TRUE(game.ReachHome());
     // As a tutorial starts its level: without the entry cost, which a poor player could not pay.
     game.Driver().Play(1);
     game.Driver().Settle();
-    const std::size_t before = Sink.Names().size();
     BuyShuffle();
     game.Driver().Settle();
-    ASSERT_TRUE(game.StepUntil([&] { return Sink.HasReceived("btn_skill_Shuffle_click"); }));
+    ASSERT_TRUE(game.StepUntil([&sink] { return sink.HasReceived("btn_skill_Shuffle_click"); }));
     game.App().StepSeconds(3);
 
-    std::vector<std::string> names = Sink.Names();
-    names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(before));
+    const std::vector<std::string> names = sink.Names();
     const bool isPaid = coins > 0;
     EXPECT_EQ(std::ranges::count(names, "btn_skill_Shuffle_click"), 1) << testing::PrintToString(names);
     EXPECT_EQ(std::ranges::count(names, "lv_1_buy_Shuffle"), isPaid ? 1 : 0) << testing::PrintToString(names);
