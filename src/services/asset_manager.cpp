@@ -144,6 +144,11 @@ Routine AssetManager::DownloadFiles() {
 Routine AssetManager::DownloadAndSaveToFile(std::string url, Store store) {
   _downloadResult = false;
   if (url.empty()) co_return;
+  // The address comes from the network: whatever is not the web is not asked for at all.
+  if (!IsWebAddress(url)) {
+    CoreLogger::LogError("Only http and https addresses are fetched, not " + url);
+    co_return;
+  }
   DownloadCallback onResult = [manager = Handle(this), url, store](const ExtraInfoDownload* result) {
     bool isStored = false;
     try {

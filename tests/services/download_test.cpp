@@ -1,0 +1,261 @@
+#include <filesystem>
+
+#include "board/board_controller.h"
+#include "core/game_const.h"
+#include "data/user/user_manager.h"
+#include "engine/store/files.h"
+#include "services/data_server.h"
+
+namespace services_test {
+namespace {
+
+using Core::ConfigItem;
+using Core::MainConfigs;
+using support::Manner;
+using support::Reply;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char LevelFile[] = "Levels/Level.bytes";
+constexpr char LoginPage[] = "<html><body>Please sign in to use the hotel's network</body></html>";
+
+ConfigItem& EntryOf(MainConfigs& manifest, const std::string& localPath) {
+  for (ConfigItem& item : manifest.ConfigFiles)
+    if (item.LocalPath == localPath) return item;
+  throw std::logic_error("No entry for " + localPath);
+}
+
+struct Download : testing::Test {
+  std::string Stored(const std::string& localPath) const {
+    return engine::Files::Read(Player + "/" + localPath);
+  }
+
+  engine::TempFolder Folder;
+  std::string Player = Folder / "player";
+  DataServer Server;
+};
+
+TEST_F(Download, AnUpdateArrivesAndIsPlayed) {
+  GameRun game(Player);
+  const auto& actions = RecordUIActions();
+  MainConfigs manifest = Server.Manifest();
+  Server.Install(Player, manifest);
+  EntryOf(manifest, LevelFile).Version = 2;
+  Server.Publish(manifest, {{LevelFile, {LevelFileWithMoves(31)}}});
+
+  ASSERT_TRUE(game.ReachHome());
+  EXPECT_THAT(Server.Fetched(), ElementsAre(Core::GameConst::MainGameConfigFileName, LevelFile));
+  EXPECT_EQ(Stored(LevelFile), LevelFileWithMoves(31));
+  EXPECT_EQ(Stored(Core::GameConst::MainGameConfigFileName), DataServer::Encode(manifest));
+  EXPECT_THAT(ProgressIn(actions), ElementsAre(Progress{1, "Start Downloading..."},
+                                               Progress{31, "Download Configs"}, Progress{100, "Completed"}));
+  EXPECT_EQ(CurrentLevelMoves(), 31);
+
+  ASSERT_TRUE(game.Play());
+  EXPECT_EQ(GameRun::Director().BoardController().GetMoveLeft(), 31);
+}
+
+TEST_F(Download, EachFileButTheLastReportsItsPathAndTheLastCompletes) {
+  GameRun game(Player);
+  const auto& actions = RecordUIActions();
+  MainConfigs manifest = Server.Manifest();
+  Server.Install(Player, manifest);
+  // One raised version, and two files that the player's folder has lost.
+  EntryOf(manifest, LevelFile).Version = 2;
+  std::filesystem::remove(Player + "/Table/SkillDefinitions.csv");
+  std::filesystem::remove(Player + "/Definitions/DebuffDefinition.bytes");
+  Server.Publish(manifest);
+
+  ASSERT_TRUE(game.ReachHome());
+  EXPECT_THAT(Server.Fetched(),
+              ElementsAre(Core::GameConst::MainGameConfigFileName, "Definitions/DebuffDefinition.bytes",
+                          LevelFile, "Table/SkillDefinitions.csv"));
+  EXPECT_THAT(ProgressIn(actions),
+              ElementsAre(Progress{1, "Start Downloading..."}, Progress{31, "Download Configs"},
+                          Progress{0, "Definitions/DebuffDefinition.bytes..."},
+                          Progress{100, "Levels/Level.bytes..."}, Progress{100, "Completed"}));
+  EXPECT_EQ(Stored("Table/SkillDefinitions.csv"), DataServer::ShippedBytes("Table/SkillDefinitions.csv"));
+}
+
+TEST_F(Download, WithoutAnAddressTheGameAsksNobody) {
+  GameRun game(Player);
+  const auto& actions = RecordUIActions();
+  ASSERT_TRUE(game.ReachHome());
+  EXPECT_THAT(ProgressIn(actions),
+              ElementsAre(Progress{1, "Start Downloading..."}, Progress{100, "Completed"}));
+  EXPECT_EQ(CurrentLevelMoves(), 25);
+  EXPECT_FALSE(engine::Files::Exists(Player + "/" + Core::GameConst::MainGameConfigFileName));
+}
+
+TEST_F(Download, AWriteThatTheDiskRefusesIsAFailedDownload) {
+  GameRun game(Player);
+  MainConfigs offered = Server.Manifest();
+  Server.Install(Player, offered);
+  // A folder stands where the file would go, and no rename can replace it.
+  const std::string blocked = "Table/EnviromentDefinitions.csv";
+  std::filesystem::remove(Player + "/" + blocked);
+  std::filesystem::create_directories(Player + "/" + blocked + "/in-the-way");
+  EntryOf(offered, blocked).Version = 2;
+  EntryOf(offered, LevelFile).Version = 2;
+  Server.Publish(offered, {{LevelFile, {LevelFileWithMoves(31)}}});
+
+  ASSERT_TRUE(game.ReachHome());
+  EXPECT_THAT(Server.Fetched(), ElementsAre(Core::GameConst::MainGameConfigFileName, blocked));
+  EXPECT_EQ(CurrentLevelMoves(), 25) << "the refresh ends at the refused file";
+}
+
+TEST_F(Download, AFileThatAKillInterruptedIsFetchedAtTheNextStart) {
+  MainConfigs offered = Server.Manifest();
+  {
+    GameRun game(Player);
+    Server.Install(Player, offered);
+    EntryOf(offered, LevelFile).Version = 2;
+    Server.Publish(offered, {{LevelFile, {.Body = LevelFileWithMoves(31), .Manner = Manner::Held}}});
+    ASSERT_TRUE(game.StepUntil([this] { return Server.Fetched().size() == 2; }));
+    EXPECT_EQ(Stored(Core::GameConst::MainGameConfigFileName), DataServer::Encode(offered));
+  }  // The player leaves while the level file is on its way.
+
+  Server.Publish(offered, {{LevelFile, {LevelFileWithMoves(31)}}});
+  GameRun game(Player);
+  ASSERT_TRUE(game.ReachHome());
+  EXPECT_EQ(CurrentLevelMoves(), 31);
+}
+
+// However the server fails, start-up ends at a usable Home with the files that the player had.
+struct Failure {
+  std::string Name;
+  // For the manifest, or for the level file of a good manifest.
+  Reply Answer;
+  bool IsDown = false;
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.Name; }
+
+std::vector<Failure> Failures() {
+  const std::string body = DataServer::ShippedBytes(LevelFile);
+  return {
+      {"Down", {}, true},
+      {"Silent", {.Manner = Manner::Held}},
+      {"Slow", {.Body = body, .Manner = Manner::Slow}},
+      {"CutOffMidBody", {.Body = body, .Manner = Manner::CutOff}},
+      {"Endless", {.Manner = Manner::Endless}},
+      {"NotFound", {.Status = 404}},
+      {"LoginPage", {.Body = LoginPage}},
+      {"EmptyBody", {.Body = ""}},
+      {"WrongShape", {.Body = R"({"MainConfigs": 7, "1": [1, 2]})"}},
+  };
+}
+
+struct ServerFailure : Download, testing::WithParamInterface<Failure> {
+  // Serves a manifest that raises the level file's version, and answers `failing` as the failure says.
+  MainConfigs PublishFailing(const std::string& failing) {
+    MainConfigs installed = Server.Manifest();
+    if (GetParam().IsDown && failing == Core::GameConst::MainGameConfigFileName)
+      installed.MainConfig.Data = support::WebServer::DeadUrl() + "/zandor42/Data/MainConfigs.bytes";
+    if (GetParam().IsDown && failing == LevelFile)
+      EntryOf(installed, LevelFile).Data = support::WebServer::DeadUrl() + "/zandor42/Data/Level.bytes";
+    Server.Install(Player, installed);
+
+    MainConfigs offered = installed;
+    EntryOf(offered, LevelFile).Version = 2;
+    std::map<std::string, Reply> replies;
+    if (!GetParam().IsDown) replies[failing] = GetParam().Answer;
+    Server.Publish(offered, replies);
+    return installed;
+  }
+};
+
+TEST_P(ServerFailure, OfTheManifestLeavesEverythingAsItWas) {
+  GameRun game(Player);
+  const MainConfigs installed = PublishFailing(Core::GameConst::MainGameConfigFileName);
+
+  ASSERT_TRUE(game.ReachHome());
+  EXPECT_EQ(Stored(Core::GameConst::MainGameConfigFileName), DataServer::Encode(installed));
+  EXPECT_EQ(Stored(LevelFile), DataServer::ShippedBytes(LevelFile));
+  EXPECT_EQ(CurrentLevelMoves(), 25);
+  EXPECT_THAT(Server.Fetched(), testing::Not(testing::Contains(LevelFile)));
+}
+
+TEST_P(ServerFailure, OfADataFileKeepsItsCopyAndTheNextStartFetchesIt) {
+  {
+    GameRun game(Player);
+    PublishFailing(LevelFile);
+    ASSERT_TRUE(game.ReachHome());
+    EXPECT_EQ(Stored(LevelFile), DataServer::ShippedBytes(LevelFile));
+    EXPECT_EQ(CurrentLevelMoves(), 25);
+  }
+
+  // The server mends its ways. The manifest is the same, but the file has not arrived yet.
+  MainConfigs offered = Server.Manifest();
+  EntryOf(offered, LevelFile).Version = 2;
+  Server.Publish(offered, {{LevelFile, {LevelFileWithMoves(31)}}});
+  GameRun game(Player);
+  ASSERT_TRUE(game.ReachHome());
+  EXPECT_EQ(CurrentLevelMoves(), 31);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, ServerFailure, testing::ValuesIn(Failures()),
+                         [](const auto& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace services_test
+
+namespace services_test {
+namespace {
+
+// A manifest entry that names a place the game must not write to, or an address it must not fetch.
+struct HostileEntry {
+  std::string Name;
+  std::string LocalPath;
+  std::string Address;
+};
+
+void PrintTo(const HostileEntry& entry, std::ostream* out) { *out << entry.Name; }
+
+struct Hostile : testing::TestWithParam<HostileEntry> {
+  engine::TempFolder Folder;
+  std::string Player = Folder / "player";
+  DataServer Server;
+};
+
+TEST_P(Hostile, EntriesAreRefusedAsFailedDownloads) {
+  GameRun game(Player);
+  const std::string intruder = DataServer::ShippedBytes("Definitions/BoardObjectDefinition.bytes");
+  MainConfigs offered = Server.Manifest();
+  Server.Install(Player, offered);
+  ConfigItem& first = offered.ConfigFiles.front();
+  first.Version = 2;
+  first.LocalPath = GetParam().LocalPath.empty() ? first.LocalPath : GetParam().LocalPath;
+  if (first.LocalPath.starts_with("/")) first.LocalPath = Folder / first.LocalPath.substr(1);
+  first.Data = GetParam().Address.empty() ? Server.Web.Url("/zandor42/Data/intruder") : GetParam().Address;
+  EntryOf(offered, LevelFile).Version = 2;
+  Server.Publish(offered, {{"intruder", {intruder}}, {LevelFile, {LevelFileWithMoves(31)}}});
+
+  ASSERT_TRUE(game.ReachHome());
+  EXPECT_THAT(Server.Fetched(), ElementsAre(Core::GameConst::MainGameConfigFileName));
+  EXPECT_EQ(CurrentLevelMoves(), 25) << "the files after a refused one wait for the next start";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder.Path())) {
+    if (!entry.is_regular_file() || entry.path().string().ends_with("BoardObjectDefinition.bytes")) continue;
+    EXPECT_NE(engine::Files::Read(entry.path()), intruder) << entry.path();
+  }
+  EXPECT_TRUE(GameRun::Director().UserManager().UserLocalData().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Manifests, Hostile,
+    testing::Values(HostileEntry{"Absolute", "/outside.bytes"}, HostileEntry{"Climbing", "../outside.bytes"},
+                    HostileEntry{"ClimbingFromInside", "Levels/../../outside.bytes"},
+                    HostileEntry{"TheRecord", "data.bytes"},
+                    HostileEntry{"TheRecordInCapitals", "DATA.bytes"},
+                    HostileEntry{"TheRecordsBackup", "data.bytes.backup"},
+                    HostileEntry{"ThePreferences", "preferences.json"},
+                    HostileEntry{"TheOlderAnalyticsFile", "analytics.jsonl.1"},
+                    HostileEntry{"TheAnalyticsFile", "analytics.jsonl"},
+                    HostileEntry{"TheCounters", "UserTrackingInfo.bytes"},
+                    HostileEntry{"TheManifest", "MainConfigs.bytes"},
+                    HostileEntry{"AFileAddress", "", "file:///etc/hostname"},
+                    HostileEntry{"AnotherProtocol", "", "ftp://127.0.0.1/zandor42/Data/intruder"}),
+    [](const auto& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace services_test

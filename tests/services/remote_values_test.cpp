@@ -1,0 +1,97 @@
+#include "board/ability_handler.h"
+#include "board/skill.h"
+#include "services/analytics_manager.h"
+#include "services/data_server.h"
+#include "ui/hud/game_play_hud.h"
+
+namespace services_test {
+namespace {
+
+using Core::AnalyticsManager;
+using support::Manner;
+using support::Reply;
+
+constexpr char Values[] = R"({"MoveReward": 77, "ComboLevel": [4, 5], "ComboPoint": [2, 2, 3, 3],
+  "AddCardSkillBeginLevel": [{"Level": 1, "RewardSkills": [{"SkillId": 1, "Amount": 3}]}]})";
+
+int FreeCharges(int skillId) {
+  int amount = 0;
+  GameRun::Director().AbilityHandler().TryToGetFreeSkillById(skillId, amount);
+  return amount;
+}
+
+// What the combo bar shows after a swipe with two merges, as the board reports one.
+float ComboBarAfterTwoMerges(const std::vector<Core::UIActionEvent>& actions) {
+  using Core::BoardAction;
+  Core::Post(Core::UIAction::Play);
+  Core::Post(BoardAction::MergeAt, {Core::Query::Pair("row", 0), Core::Query::Pair("col", 0)});
+  Core::Post(BoardAction::MergeAt, {Core::Query::Pair("row", 0), Core::Query::Pair("col", 2)});
+  Core::Post(BoardAction::DispatchCompleted);
+  for (auto event = actions.rbegin(); event != actions.rend(); ++event)
+    if (event->UIActionType == Core::UIAction::ComboPointChange)
+      return Core::Query::GetFloat("point", event->QueryStr);
+  throw std::logic_error("The combo bar did not move");
+}
+
+struct RemoteValues : testing::TestWithParam<Manner> {
+  engine::TempFolder Folder;
+  support::WebServer Server;
+};
+
+// The values reach every reader, whether they come before the HUD's first frame or once the game is Home.
+TEST_P(RemoteValues, ChangeTheRewardTheComboBarAndTheCharges) {
+  Server.Serve("/values", Reply{.Body = Values, .Manner = GetParam()});
+  GameRun game(Folder / "player", {.ConfigUrl = Server.Url("/values")});
+  const auto& actions = RecordUIActions();
+  ASSERT_TRUE(game.ReachHome());
+  if (GetParam() == Manner::Held) {
+    EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), 300) << "the built-in value holds until the values come";
+    EXPECT_FLOAT_EQ(ComboBarAfterTwoMerges(actions), 1.f / 6);
+    Server.Release();
+  }
+  ASSERT_TRUE(game.StepUntil([] { return AnalyticsManager::RemoteConfigLoaded(); }));
+
+  EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), 77);
+  EXPECT_EQ(AnalyticsManager::GetConfigIntValue("MoveReward"), 77);
+  EXPECT_FLOAT_EQ(ComboBarAfterTwoMerges(actions), 2.f / 4);
+  ASSERT_TRUE(game.Play());
+  EXPECT_EQ(FreeCharges(1), 3);
+  EXPECT_EQ(FreeCharges(2), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arriving, RemoteValues, testing::Values(Manner::Plain, Manner::Held),
+                         [](const auto& info) { return info.param == Manner::Plain ? "Early" : "Late"; });
+
+TEST(RemoteValuesFailing, LeaveTheBuiltInValuesForTheRun) {
+  for (const Reply& failure : {Reply{.Status = 429, .Headers = {{"Retry-After", "30"}}}, Reply{.Status = 500},
+                               Reply{.Body = "<html>sign in</html>"}}) {
+    SCOPED_TRACE(failure.Status);
+    engine::TempFolder folder;
+    support::WebServer server;
+    server.Serve("/values", failure);
+    GameRun game(folder / "player", {.ConfigUrl = server.Url("/values")});
+    const auto& actions = RecordUIActions();
+    ASSERT_TRUE(game.ReachHome());
+    ASSERT_TRUE(game.StepUntil([&server] { return !server.Requests().empty(); }));
+    game.App().StepSeconds(1);
+    EXPECT_FALSE(AnalyticsManager::RemoteConfigLoaded());
+    EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), 300);
+    EXPECT_FLOAT_EQ(ComboBarAfterTwoMerges(actions), 1.f / 6);
+    EXPECT_EQ(server.Requests().size(), 1) << "one fetch a run";
+  }
+}
+
+TEST(RemoteValuesOffline, TheBuiltInValuesHold) {
+  engine::TempFolder folder;
+  GameRun game(folder / "player");
+  const auto& actions = RecordUIActions();
+  ASSERT_TRUE(game.ReachHome());
+  ASSERT_TRUE(game.StepUntil([] { return AnalyticsManager::RemoteConfigLoaded(); }));
+  EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), 300);
+  EXPECT_EQ(AnalyticsManager::GetJsonConfig<std::vector<int>>("ComboPoint"), (std::vector<int>{1, 1, 2, 2}));
+  EXPECT_EQ(AnalyticsManager::GetConfigIntValue("NoSuchKey"), 0);
+  EXPECT_FLOAT_EQ(ComboBarAfterTwoMerges(actions), 1.f / 6);
+}
+
+}  // namespace
+}  // namespace services_test
