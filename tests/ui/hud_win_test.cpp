@@ -1,0 +1,116 @@
+// The count of a won level: leftover moves and unused charges into coins, the skip, and the win screen's
+// grant.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "core/game_controller.h"
+#include "core/game_director.h"
+#include "core/util/string_util.h"
+#include "hud_game.h"
+#include "ui/gui_manager.h"
+#include "ui/win/reward_item.h"
+#include "ui/win/win_view.h"
+
+namespace hud_test {
+namespace {
+
+using namespace Core;
+
+// The first swipe to the left makes the 4 that wins, so the moves left are the limit less one.
+constexpr const char* OneSwipeFromWinning = "2 2 . . / . . . . / . . . . / . . . .";
+
+int ChargeCoins() {
+  const std::map<Skill, int> perCharge{{Skill::Swap, 100}, {Skill::Shuffle, 50}, {Skill::GainOne, 100}};
+  int coins = 0;
+  for (const auto& [skill, each] : perCharge) coins += HudGame::Charges(skill) * each;
+  return coins;
+}
+
+WinView& Win() {
+  return Require(dynamic_cast<WinView*>(GameDirector::Instance().GUIManager().FindView(ViewType::Win)),
+                 "the win screen");
+}
+
+std::string Settings(int moves) { return "goals 1 x 4; reward 250; moves " + std::to_string(moves); }
+
+struct Count {
+  int Limit;
+  // All the moves left are worth this, rounded half to even, and each one the share of it truncated.
+  int Total;
+  int PerMove;
+};
+
+void PrintTo(const Count& count, std::ostream* out) { *out << count.Limit - 1 << " of " << count.Limit; }
+
+class HudWinCountTest : public HudGame, public testing::WithParamInterface<Count> {};
+
+TEST_P(HudWinCountTest, GrantsTheMovesAndChargesAndTheScreenShowsTheUntruncatedTotal) {
+  const Count& count = GetParam();
+  ASSERT_EQ(GamePlayHUD::RewardFactor(), 300);
+  Play(OneSwipeFromWinning, Settings(count.Limit));
+  const int chargeCoins = ChargeCoins();
+  const int moves = count.Limit - 1;
+
+  Game().Swipe(playtest::SwipeDirection::Left);
+  Game().Settle();
+  ASSERT_TRUE(GameDirector::Instance().GameController().IsWin());
+  ASSERT_EQ(GUIManager::State().CurrentPopup, ViewType::Win);
+
+  const std::vector<Grant> moveGrants = Grants("rewardOnMove");
+  ASSERT_EQ(moveGrants.size(), 1u);
+  EXPECT_EQ(moveGrants[0].Coins, moves * count.PerMove);
+  const std::vector<Grant> chargeGrants = Grants("rewardOnSkillInventory");
+  ASSERT_EQ(chargeGrants.size(), 1u);
+  EXPECT_EQ(chargeGrants[0].Coins, chargeCoins);
+  EXPECT_EQ(Hud()._coinWinAmount->Text(), StringUtil::FormatNumber(moves * count.PerMove + chargeCoins))
+      << "the coins counted in this win";
+  EXPECT_EQ(Hud()._moveCount->Text(), "0");
+
+  EXPECT_EQ(Win()._rewardItem->_amount->Text(), StringUtil::FormatNumber(count.Total + 250));
+  const std::vector<Grant> levelGrants = Grants("levelReward");
+  ASSERT_EQ(levelGrants.size(), 1u);
+  EXPECT_EQ(levelGrants[0].Coins, 250);
+  EXPECT_EQ(GUIManager::State().UserLocalData()->Coin, 20000 + moves * count.PerMove + chargeCoins + 250);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, HudWinCountTest,
+                         testing::Values(Count{22, 286, 13},  // 286.4
+                                         Count{8, 262, 37},   // 262.5 goes down to the even neighbour
+                                         Count{24, 288, 12},  // 287.5 goes up to it
+                                         Count{1, 0, 0}));    // nothing left to count
+
+class HudWinSkipTest : public HudGame {};
+
+TEST_F(HudWinSkipTest, ATapEndsTheCountOnceWithEveryMoveGranted) {
+  Play(OneSwipeFromWinning, Settings(30));
+  Game().Swipe(playtest::SwipeDirection::Left);
+  for (int frame = 0; frame < 600 && !Hud().IsShowWinCalculatingAnim(); ++frame) Game().Frames(1);
+  ASSERT_TRUE(Hud().IsShowWinCalculatingAnim());
+  // Some moves are counted, some tails and coins are in the air.
+  Game().Frames(90);
+  ASSERT_TRUE(Grants("rewardOnMove").empty());
+
+  Game().Tap(Game().CellCenter(2, 2));
+  Game().Frames(2);
+  EXPECT_FALSE(Hud().IsShowWinCalculatingAnim());
+  const std::vector<Grant> moveGrants = Grants("rewardOnMove");
+  ASSERT_EQ(moveGrants.size(), 1u);
+  const int perMove = GamePlayHUD::CalculateTotalRewardCoinPerMove() / 29;
+  EXPECT_EQ(moveGrants[0].Coins, 29 * perMove);
+  EXPECT_EQ(Hud()._moveCount->Text(), "0");
+
+  // A tap once the count is over changes nothing.
+  Game().Tap(Game().CellCenter(2, 2));
+  Game().Settle();
+  EXPECT_EQ(Grants("rewardOnMove").size(), 1u);
+  EXPECT_EQ(Grants("rewardOnSkillInventory").size(), 1u);
+  EXPECT_EQ(std::ranges::count_if(Posted(UIAction::ShowPopup),
+                                  [](const std::string& query) { return query.ends_with("popup=Win"); }),
+            1);
+  EXPECT_EQ(GUIManager::State().CurrentPopup, ViewType::Win);
+}
+
+}  // namespace
+}  // namespace hud_test
