@@ -59,13 +59,15 @@ class TrialContent {
     std::filesystem::create_directory(_folder / "levels");
     engine::Files::Write(_folder / "levels/1-trial.levels", std::string(TrialLevels));
     const std::vector<std::string> overrides = Lines("tables/LevelDefinitionOverride.csv");
-    engine::Files::Write(_folder / "tables/LevelDefinitionOverride.csv", overrides[0] + '\n' + overrides[1] + '\n');
+    engine::Files::Write(_folder / "tables/LevelDefinitionOverride.csv",
+                         overrides[0] + '\n' + overrides[1] + '\n');
   }
 
   std::string Path(const std::string& file) const { return _folder / file; }
 
   std::vector<std::string> Lines(const std::string& file) const {
-    const std::string path = std::filesystem::exists(Path(file)) ? Path(file) : ProjectContentFolder() + "/" + file;
+    const std::string path =
+        std::filesystem::exists(Path(file)) ? Path(file) : ProjectContentFolder() + "/" + file;
     std::vector<std::string> lines;
     std::istringstream text(engine::Files::Read(path));
     for (std::string line; std::getline(text, line);) lines.push_back(line);
@@ -129,7 +131,8 @@ TEST_P(PackRefusals, NamesTheFileAndLineOfTheFault) {
   TrialContent content;
   GetParam().Edit(content);
   const std::string refusal = content.Pack();
-  EXPECT_THAT(refusal, HasSubstr(content.Path(GetParam().File) + ":" + std::to_string(GetParam().Line) + ": "));
+  EXPECT_THAT(refusal,
+              HasSubstr(content.Path(GetParam().File) + ":" + std::to_string(GetParam().Line) + ": "));
   EXPECT_THAT(refusal, HasSubstr(GetParam().Reason));
 }
 
@@ -140,20 +143,23 @@ const std::string Overrides = "tables/LevelDefinitionOverride.csv";
 INSTANTIATE_TEST_SUITE_P(
     Content, PackRefusals,
     testing::Values(
-        Refusal{"an unknown kind as a goal", [](auto& c) { c.SetLine(Levels, 11, "goals 2 x chest, 1 x 32"); },
-                Levels, 11, "there is no kind \"chest\""},
-        Refusal{"an unknown symbol on the board",
-                [](auto& c) { c.SetLine(Levels, 16, "  .  c9 .  c1 ."); }, Levels, 16,
-                "there is no symbol \"c9\""},
-        Refusal{"an id out of its order", [](auto& c) { c.SetLine(Kinds, 22, "20,rock,0,1,1,Rock,rock,,Block NotInteractable"); },
+        Refusal{"an unknown kind as a goal",
+                [](auto& c) { c.SetLine(Levels, 11, "goals 2 x chest, 1 x 32"); }, Levels, 11,
+                "there is no kind \"chest\""},
+        Refusal{"an unknown symbol on the board", [](auto& c) { c.SetLine(Levels, 16, "  .  c9 .  c1 ."); },
+                Levels, 16, "there is no symbol \"c9\""},
+        Refusal{"an id out of its order",
+                [](auto& c) { c.SetLine(Kinds, 22, "20,rock,0,1,1,Rock,rock,,Block NotInteractable"); },
                 Kinds, 22, "ids count up from 0, so this one must be 19"},
         Refusal{"a symbol for an unknown kind",
-                [](auto& c) { c.SetLine("definitions/legend.csv", 6, "#,boulder"); }, "definitions/legend.csv", 6,
-                "boulder"},
-        Refusal{"an override row for an unknown level",
-                [](auto& c) { c.AddLine(Overrides, "9,100,20,200"); }, Overrides, 3, "there is no level \"9\""},
+                [](auto& c) { c.SetLine("definitions/legend.csv", 6, "#,boulder"); },
+                "definitions/legend.csv", 6, "boulder"},
+        Refusal{"an override row for an unknown level", [](auto& c) { c.AddLine(Overrides, "9,100,20,200"); },
+                Overrides, 3, "there is no level \"9\""},
         Refusal{"an unknown pebble sprite",
-                [](auto& c) { c.SetLine(Kinds, 6, "3,8,8,1,1,MergeObject,pebble-eight,,Merge Block Movable Selectable"); },
+                [](auto& c) {
+                  c.SetLine(Kinds, 6, "3,8,8,1,1,MergeObject,pebble-eight,,Merge Block Movable Selectable");
+                },
                 Kinds, 6, "there is no sprite \"pebble-eight\""},
         Refusal{"an unknown skill icon",
                 [](auto& c) {
@@ -178,11 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
                   c.SetLine(Levels, 28, "  .  .  .  .  .  w2");
                 },
                 Levels, 28, "the wreck in column 6 does not fit"},
-        Refusal{"drops that reach the goal", [](auto& c) { c.SetLine(Levels, 13, "drops 2 4 32"); }, Levels, 13,
-                "32 is not below 32"},
+        Refusal{"drops that reach the goal", [](auto& c) { c.SetLine(Levels, 13, "drops 2 4 32"); }, Levels,
+                13, "32 is not below 32"},
         Refusal{"an override row with drops above the goal",
-                [](auto& c) { c.AddLine(Overrides, "2,100,25,200,,,,,,,,,,,,,,,,,2 6"); }, Overrides, 3,
-                "64 is not below 32"},
+                [](auto& c) { c.AddLine(Overrides, "2,100,25,200,,,,,,,,,,,,0,50,80,15,5,2,6"); }, Overrides,
+                3, "64 is not below 32"},
         Refusal{"a placed pebble above the highest goal",
                 [](auto& c) { c.SetLine(Levels, 18, "  .  .  64 .  ."); }, Levels, 18,
                 "the 64 is above the highest goal"}),

@@ -110,7 +110,8 @@ class DesignCheck {
     int cap = 0;
     for (const GoalDefinition& goal : _level.Goals) {
       if (goal.Type != GoalType::BoardObject) continue;
-      cap = std::max(cap, goal.Id);
+      // Only pebble goals raise the cap: a crate's id says nothing of the pebbles that the board keeps.
+      if (_catalogue.IsPebble(goal.Id)) cap = std::max(cap, goal.Id);
       if (goal.Id == cell.BoardObjectId && !_catalogue.IsPebble(goal.Id) &&
           _catalogue.Debuffs[cell.DebuffId].LifeValue > 1)
         row.Refuse("a {} that is a goal is collected by the first merge beside it, so it has one life",
