@@ -27,7 +27,8 @@ void AddGoalsAndPlay(Core::GoalsPopup& popup, Node& body, std::string heading, s
 
 void BuildLevelInfoPopup(Node& root) {
   auto& popup = kit::AddView<Core::LevelInfoPopup>(root);
-  Node& body = kit::Dialog(root, "Level", {680, 600}).SetOffset({0, 50});
+  // High enough that the extra reward line under it clears the tab bar on a squat screen.
+  Node& body = kit::Dialog(root, "Level", {680, 600}).SetOffset({0, 84});
   popup._title = kit::TitleOf(body);
   AddGoalsAndPlay(popup, body, "Collect", "Play");
 
