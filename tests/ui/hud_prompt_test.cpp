@@ -1,0 +1,59 @@
+// The out-of-moves banner and its hand at the button of more moves.
+#include <gtest/gtest.h>
+
+#include "board/board_controller.h"
+#include "core/game_director.h"
+#include "core/pooling/spawn_manager.h"
+#include "hud_game.h"
+
+namespace hud_test {
+namespace {
+
+using namespace Core;
+
+int HandsShown() {
+  int hands = 0;
+  for (const Handle<ObjectToPool>& object : GameDirector::Instance().SpawnManager().ActiveObjects())
+    if (object && object->Node().Name() == GamePlayHUD::HandPointerName && object->Node().IsActive()) ++hands;
+  return hands;
+}
+
+BoardController& Board() { return GameDirector::Instance().BoardController(); }
+
+bool IsBannerUp() { return HudGame::Hud()._anim->IsIn("OutOfMoves"); }
+
+class HudPromptTest : public HudGame {};
+
+TEST_F(HudPromptTest, ALastMoveThatWinsAsksForNoMoreMoves) {
+  Play("2 2 . . / . . . . / . . . . / . . . .", "goals 1 x 4; moves 1");
+  Game().Swipe(playtest::SwipeDirection::Left);
+  Game().Settle();
+  EXPECT_FALSE(IsBannerUp());
+  EXPECT_EQ(HandsShown(), 0);
+}
+
+TEST_F(HudPromptTest, TheLastMoveBringsTheBannerAndOneHandUntilMovesAreBought) {
+  Play("2 . . 4 / . . . . / . . . . / 4 . . 2", "goals 1 x 2048; moves 1");
+  Game().Swipe(playtest::SwipeDirection::Left);
+  Game().Settle();
+  ASSERT_EQ(Board().GetMoveLeft(), 0);
+  EXPECT_TRUE(IsBannerUp());
+  EXPECT_EQ(HandsShown(), 1);
+
+  // A step that ends without moves again moves the hand rather than adding one. The guide hides it meanwhile.
+  Press("Skills/Shuffle");
+  EXPECT_EQ(HandsShown(), 0) << "the guide hides the hand";
+  Press("Guide/Body/Confirm/OK");
+  Game().Settle();
+  EXPECT_EQ(HandsShown(), 1);
+  EXPECT_TRUE(IsBannerUp());
+
+  Press("Skills/FiveMove");
+  Game().Settle();
+  EXPECT_EQ(Board().GetMoveLeft(), 5);
+  EXPECT_EQ(HandsShown(), 0);
+  EXPECT_FALSE(IsBannerUp());
+}
+
+}  // namespace
+}  // namespace hud_test
