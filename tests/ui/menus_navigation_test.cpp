@@ -75,6 +75,33 @@ TEST_F(NavigationTest, ShowingTheCurrentOrAnUnknownViewChangesNothing) {
   EXPECT_EQ(Ui().CurrentView, ViewType::Home);
 }
 
+TEST_F(NavigationTest, ClosePopupHidesThePopupAndEverythingShownBefore) {
+  Press("HUDMain/Tabs/Map");
+  Press("HUDMain/Tabs/Home");
+  Press("Home/Start/Play");
+  PostUi("ClosePopup?");
+  EXPECT_EQ(Ui().CurrentPopup, ViewType::None);
+  EXPECT_FALSE(ViewOf(ViewType::PopupLevelInfo).IsActive());
+  EXPECT_FALSE(IsPagerShown());
+  // Nothing is left to go back to.
+  PostUi("Back?");
+  EXPECT_EQ(Ui().CurrentView, ViewType::None);
+  EXPECT_FALSE(IsPagerShown());
+}
+
+TEST_F(NavigationTest, AnotherHudReplacesTheCurrentOneOutsideTheHistory) {
+  PostUi("ShowHUD?hud=HUDPlay");
+  EXPECT_EQ(Ui().CurrentHUD, ViewType::HUDPlay);
+  EXPECT_FALSE(ViewOf(ViewType::HUDMain).IsActive());
+  EXPECT_TRUE(ViewOf(ViewType::HUDPlay).IsActive());
+  PostUi("ShowHUD?hud=HUDMain");
+  Press("HUDMain/Tabs/Map");
+  // The way back knows only the pages.
+  PostUi("Back?");
+  EXPECT_EQ(Ui().CurrentView, ViewType::Home);
+  EXPECT_EQ(Ui().CurrentHUD, ViewType::HUDMain);
+}
+
 TEST_F(NavigationTest, AViewWithoutATemplateStillBecomesCurrent) {
   PostUi("ShowView?currentView=Store");
   EXPECT_EQ(Ui().CurrentView, ViewType::Store);
