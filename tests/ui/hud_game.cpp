@@ -54,6 +54,7 @@ std::optional<std::string> Find(const std::string& ending) {
 }  // namespace
 
 HudGame::HudGame(const std::optional<UserLocalData>& record) : _driver({}, record) {
+  Seen() = {};
   GameDirector::Events().AddEventHandler(&OnUserData);
   GameDirector::Events().AddEventHandler(&OnUIAction);
   _driver.Settle();

@@ -1,0 +1,170 @@
+// The two tutorials of a new player: what each swipe may do, what the combo tutorial gives, and the locks
+// that each leaves behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "board/board_controller.h"
+#include "core/game_controller.h"
+#include "core/game_director.h"
+#include "data/user/user_manager.h"
+#include "hud_game.h"
+#include "input/core_input_handler.h"
+#include "playtest/simple_player.h"
+#include "ui/gui_manager.h"
+#include "ui/tutorials/tutorial_manager.h"
+
+namespace hud_test {
+namespace {
+
+using namespace Core;
+using playtest::SwipeDirection;
+
+bool CanSwipeUpAndDown() { return CoreInputHandler::SwipeVertical(); }
+bool CanSwipeSideways() { return CoreInputHandler::SwipeHorizontal(); }
+int MovesLeft() { return GameDirector::Instance().BoardController().GetMoveLeft(); }
+bool IsWon() { return GameDirector::Instance().GameController().IsWin(); }
+bool IsPaused() { return GameDirector::Instance().GameController().IsPause(); }
+UserLocalData Record() { return GameDirector::Instance().UserManager().UserLocalData().value(); }
+
+UserLocalData BetweenTheTutorials() {
+  UserLocalData record;
+  record.NUXIndex = 1;
+  record.CurrentLevel = record.LevelIndex = 1;
+  return record;
+}
+
+class NewPlayer : public HudGame {
+ protected:
+  NewPlayer() : HudGame(std::nullopt) {}
+  void Swipe(SwipeDirection direction) {
+    Game().Swipe(direction);
+    Game().Settle();
+  }
+};
+
+struct SwipePair {
+  SwipeDirection Sideways;
+  SwipeDirection UpOrDown;
+};
+
+void PrintTo(const SwipePair& pair, std::ostream* out) {
+  *out << (pair.Sideways == SwipeDirection::Left ? "left" : "right") << " then "
+       << (pair.UpOrDown == SwipeDirection::Up ? "up" : "down");
+}
+
+class SwipeTutorialTest : public NewPlayer, public testing::WithParamInterface<SwipePair> {};
+
+TEST_P(SwipeTutorialTest, EachAllowedSwipeMovesAndTheTwoCannotWin) {
+  ASSERT_EQ(Record().CurrentLevel, 1);
+  ASSERT_TRUE(TutorialManager::IsNUXPlaying(1));
+  const int moves = MovesLeft();
+  EXPECT_TRUE(CanSwipeSideways());
+  EXPECT_FALSE(CanSwipeUpAndDown());
+
+  Swipe(GetParam().Sideways);
+  ASSERT_EQ(MovesLeft(), moves - 1);
+  EXPECT_FALSE(CanSwipeSideways());
+  EXPECT_TRUE(CanSwipeUpAndDown());
+
+  Swipe(GetParam().UpOrDown);
+  ASSERT_EQ(MovesLeft(), moves - 2);
+  EXPECT_FALSE(IsWon());
+  EXPECT_TRUE(IsPaused()) << "the goals are shown";
+  EXPECT_TRUE(CanSwipeSideways() && CanSwipeUpAndDown());
+
+  Press("TutorialOne/Spotlight/Continue");
+  EXPECT_FALSE(IsPaused());
+  EXPECT_FALSE(TutorialManager::IsNUXPlaying(1));
+  EXPECT_TRUE(TutorialManager::HaveNUXToPlay()) << "the combo tutorial is still to come";
+  EXPECT_EQ(Record().NUXIndex, 1);
+  EXPECT_TRUE(CanSwipeSideways() && CanSwipeUpAndDown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Swipes, SwipeTutorialTest,
+                         testing::Values(SwipePair{SwipeDirection::Left, SwipeDirection::Up},
+                                         SwipePair{SwipeDirection::Left, SwipeDirection::Down},
+                                         SwipePair{SwipeDirection::Right, SwipeDirection::Up},
+                                         SwipePair{SwipeDirection::Right, SwipeDirection::Down}));
+
+struct Pick {
+  SwipeDirection Swipe;
+  int Card;
+};
+
+void PrintTo(const Pick& pick, std::ostream* out) {
+  *out << (pick.Swipe == SwipeDirection::Left ? "left" : "right") << ", card " << pick.Card;
+}
+
+class ComboTutorialTest : public HudGame, public testing::WithParamInterface<Pick> {
+ protected:
+  ComboTutorialTest() : HudGame(BetweenTheTutorials()) {}
+};
+
+TEST_P(ComboTutorialTest, AnyCardGivesOneFreeDoubleAndNothingElse) {
+  ASSERT_EQ(Record().CurrentLevel, 2) << "the combo tutorial starts at home";
+  ASSERT_TRUE(TutorialManager::IsNUXPlaying(1));
+  EXPECT_FALSE(CanSwipeUpAndDown());
+
+  Game().Swipe(GetParam().Swipe);
+  Game().Settle();
+  const std::string card = "Cards/Hand/Card" + std::to_string(GetParam().Card + 1);
+  ASSERT_TRUE(CanPress(card)) << "the first swipe fills the combo bar" << Reachable();
+  EXPECT_FALSE(CanSwipeSideways() || CanSwipeUpAndDown());
+  const std::int64_t coins = Record().Coin;
+  std::map<Skill, int> charges;
+  for (const Skill skill : {Skill::Swap, Skill::Shuffle, Skill::GainOne, Skill::FiveMove})
+    charges[skill] = Charges(skill);
+  const int moves = MovesLeft();
+
+  Press(card);
+  ASSERT_TRUE(GameDirector::Instance().BoardController().IsAwaitingPlayer()) << "Double is armed";
+  EXPECT_EQ(Hud()._guideSkillTitle->Text(), "Double");
+  const playtest::SeenBoard board = playtest::LookAtBoard();
+  int row = 0, col = 0;
+  while (board[row][col].Value <= 0) (++col == std::ssize(board)) ? (col = 0, ++row) : 0;
+  const int doubled = board[row][col].Value * 2;
+  Game().TapCell(row, col);
+  Game().Settle();
+
+  EXPECT_EQ(playtest::LookAtBoard()[row][col].Value, doubled);
+  EXPECT_EQ(Record().Coin, coins);
+  for (const auto& [skill, count] : charges) EXPECT_EQ(Charges(skill), count) << NameOf(skill);
+  EXPECT_EQ(MovesLeft(), moves);
+  const std::vector<std::string> guides = Posted(UIAction::ShowSkillGuide);
+  EXPECT_EQ(std::ranges::count_if(guides,
+                                  [](const std::string& query) { return query.find("id=3") != query.npos; }),
+            1);
+  EXPECT_EQ(guides.size(), 1u) << "no other card's skill is cast";
+  EXPECT_TRUE(Posted(UIAction::ShowCollectSkillFx).empty()) << "and none is stored";
+
+  EXPECT_FALSE(TutorialManager::HaveNUXToPlay());
+  EXPECT_EQ(Record().NUXIndex, 2);
+  EXPECT_TRUE(CanSwipeSideways() && CanSwipeUpAndDown());
+  EXPECT_FALSE(IsPaused());
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, ComboTutorialTest,
+                         testing::Values(Pick{SwipeDirection::Left, 0}, Pick{SwipeDirection::Right, 1},
+                                         Pick{SwipeDirection::Left, 2}, Pick{SwipeDirection::Right, 0}));
+
+class ReturningPlayer : public HudGame {
+ protected:
+  ReturningPlayer() : HudGame(Past()) {}
+  static UserLocalData Past() {
+    UserLocalData record;
+    record.CurrentLevel = record.LevelIndex = 2;
+    return record;
+  }
+};
+
+TEST_F(ReturningPlayer, GetsNoTutorialWhateverItsProgress) {
+  EXPECT_EQ(GameDirector::Instance().GameState(), GameState::Home);
+  EXPECT_FALSE(TutorialManager::HaveNUXToPlay());
+  EXPECT_FALSE(TutorialManager::IsNUXPlaying(1));
+  EXPECT_TRUE(CanSwipeSideways() && CanSwipeUpAndDown());
+}
+
+}  // namespace
+}  // namespace hud_test
