@@ -16,12 +16,24 @@ set(SHIPPED_DIR ${PROJECT_BINARY_DIR}/share/pebbledrift)
 set(CONTENT_DIR ${PROJECT_SOURCE_DIR}/content)
 
 # -Wrestrict: g++ 12 reports overlaps inside std::string that are not there.
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-restrict
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
                     -Wno-missing-field-initializers)
 
 if(PEBBLEDRIFT_SANITIZE)
   add_compile_options(-fsanitize=${PEBBLEDRIFT_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${PEBBLEDRIFT_SANITIZE})
+endif()
+
+# Everything is instrumented for coverage, so that the fuzzers see their way into the game's code.
+if(PEBBLEDRIFT_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "PEBBLEDRIFT_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  # The warnings are those of g++, which builds the game; clang's own may differ and need not stop a fuzz.
+  # clang 14 cannot emit the function check beside coverage counters in some coroutines.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer -g -Wno-error)
+  add_link_options(-fsanitize=address,undefined)
 endif()
 
 find_program(CCACHE ccache)

@@ -19,7 +19,22 @@ constexpr std::int64_t TicksPerSecond = 10'000'000;
 constexpr std::int64_t UsualThrottleSeconds = 60;
 constexpr std::int64_t LongestThrottleSeconds = 24 * 60 * 60;
 
-std::optional<RemoteValues::Values> ParseValues(const std::string& text) {
+std::optional<std::int64_t> WholeNumber(const RemoteValues::Values& values, const std::string& key) {
+  const auto found = values.find(key);
+  if (found == values.end()) return std::nullopt;
+  std::string_view text = found->second;
+  if (text.ends_with(".0")) text.remove_suffix(2);
+  std::int64_t number = 0;
+  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (failure != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+RemoteValues::RemoteValues() : _address(PerRun<ServiceAddresses>().RemoteValues) {}
+
+std::optional<RemoteValues::Values> RemoteValues::Parse(const std::string& text) {
   // Writing a value back as text is recursive, so its depth must not be the server's choice.
   constexpr int Deepest = 32;
   bool isTooDeep = false;
@@ -35,21 +50,6 @@ std::optional<RemoteValues::Values> ParseValues(const std::string& text) {
     values[key] = value.is_string() ? value.get<std::string>() : value.dump();
   return values;
 }
-
-std::optional<std::int64_t> WholeNumber(const RemoteValues::Values& values, const std::string& key) {
-  const auto found = values.find(key);
-  if (found == values.end()) return std::nullopt;
-  std::string_view text = found->second;
-  if (text.ends_with(".0")) text.remove_suffix(2);
-  std::int64_t number = 0;
-  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (failure != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
-
-}  // namespace
-
-RemoteValues::RemoteValues() : _address(PerRun<ServiceAddresses>().RemoteValues) {}
 
 void RemoteValues::SetDefaults(Values defaults, std::function<void()> done) {
   _defaults = std::move(defaults);
@@ -79,7 +79,7 @@ TaskEnd RemoteValues::Accept(const HttpResponse& response) {
                   Clock::CalendarTicks() / TicksPerSecond + wait};
     return TaskEnd::Faulted;
   }
-  auto values = response.Error.empty() ? ParseValues(response.Body) : std::nullopt;
+  auto values = response.Error.empty() ? Parse(response.Body) : std::nullopt;
   if (!values) {
     _lastFetch = {FetchStatus::Failure, FetchFailure::Error};
     return TaskEnd::Faulted;

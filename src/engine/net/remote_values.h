@@ -35,6 +35,9 @@ class RemoteValues : public Object {
   // Takes the server's address from ServiceAddresses. Without one, a fetch succeeds and sets no value.
   RemoteValues();
 
+  // The values in a server's answer; none unless it is a JSON object of a modest depth.
+  static std::optional<Values> Parse(const std::string& body);
+
   void SetDefaults(Values defaults, std::function<void()> done);
   // Asks the server, unless the last successful fetch is younger than the expiry.
   void Fetch(double cacheExpirySeconds, std::function<void(TaskEnd)> done);
