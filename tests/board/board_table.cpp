@@ -8,6 +8,7 @@
 #include "core/events/events.h"
 #include "core/game_director.h"
 #include "data/game_data_manager.h"
+#include "engine/render/sprite_view.h"
 #include "pack/project_content.h"
 
 namespace board_test {
@@ -96,8 +97,13 @@ std::string SymbolOf(const BoardObjectData& data) {
   return name;
 }
 
-BoardTable::BoardTable()
-    : _driver(std::make_unique<playtest::Driver>(scene::GameOptions{}, playtest::ReturningPlayer(1))) {
+std::string SpriteName(const engine::SpriteView& view) { return view.Sprite ? view.Sprite->Name : ""; }
+
+BoardTable::BoardTable(int width, int height) {
+  scene::GameOptions options;
+  options.App.Width = width;
+  options.App.Height = height;
+  _driver = std::make_unique<playtest::Driver>(options, playtest::ReturningPlayer(1));
   GameDirector::Events().AddEventHandler(&BoardTable::Record);
   _driver->Settle();
 }

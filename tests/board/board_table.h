@@ -25,7 +25,8 @@ inline constexpr Core::BoardMove Up{-1, 0}, Down{1, 0}, Left{0, -1}, Right{0, 1}
 
 class BoardTable {
  public:
-  BoardTable();
+  // A player who has been through the tutorials, on a screen of that size in pixels.
+  explicit BoardTable(int width = 540, int height = 960);
   ~BoardTable();
 
   // Plays a level with this board and waits until it is ready. `settings` are further lines of its source,
@@ -60,5 +61,7 @@ class BoardTable {
 
 // One cell of a board as a picture shows it.
 std::string SymbolOf(const Core::BoardObjectData& data);
+// The name of the sprite that a view or tile shows, or "" for none.
+std::string SpriteName(const engine::SpriteView& view);
 
 }  // namespace board_test

@@ -1,7 +1,7 @@
 // Where the board stands, how the cameras are widened for it, and which sprite shows which value.
 #include <cmath>
 
-#include "board_game.h"
+#include "board_table.h"
 #include "core/game_controller.h"
 #include "core/game_director.h"
 #include "data/game_data_manager.h"
@@ -17,24 +17,34 @@ using testing::FloatNear;
 
 constexpr float Tolerance = 1e-4f;
 
+// An empty board of that size with a hole in its top left corner.
+std::string Square(int size) {
+  std::string picture;
+  for (int row = 0; row < size; ++row)
+    for (int col = 0; col < size; ++col)
+      picture += (col > 0 ? " " : row > 0 ? " / " : "") + std::string(row + col == 0 ? "_" : ".");
+  return picture;
+}
+
 MATCHER_P(IsNear, expected, "") {
   *result_listener << "is (" << arg.x << ", " << arg.y << ")";
   return std::abs(arg.x - expected.x) < Tolerance && std::abs(arg.y - expected.y) < Tolerance;
 }
 
 TEST(BoardLayout, CentresTheBoardOnTheCameraAndBelowItsMiddle) {
-  BoardGame game;
-  game.Play(3);
+  BoardTable table;
+  table.Play(Square(6));
   // On 9:16 the camera at the origin shows 6.1875 x 11 units: a 6 x 6 board of 1-unit cells.
   EXPECT_THAT(BoardController::CalculateStartPosition(6, 1), IsNear(Vec2{-2.5f, 1.65f}));
   EXPECT_THAT(BoardController::CenterToCamera(), IsNear(Vec2{0, -0.85f}));
 }
 
 TEST(BoardLayout, PlacesEveryTileViewAndTheBackdropOfALevel) {
-  BoardGame game;
-  for (const int level : {3, 6}) {
-    SCOPED_TRACE("level " + std::to_string(level));
-    BoardController& board = game.Play(level);
+  BoardTable table;
+  // Cells of 0.93 units, and of 0.8.
+  for (const int size : {6, 7}) {
+    SCOPED_TRACE(std::to_string(size) + " cells across");
+    BoardController& board = table.Play(Square(size));
     const auto definition = Core::GameDataManager::LevelDefinition();
     const Core::BoardDefinition& sizes = *definition->BoardDefinition;
     const int n = sizes.BoardSize;
@@ -80,10 +90,10 @@ class CameraFit : public testing::TestWithParam<Screen> {};
 
 TEST_P(CameraFit, WidensByTheMissingWidthOnceAndForAll) {
   const Screen screen = GetParam();
-  BoardGame game(screen.Width, screen.Height);
+  BoardTable table(screen.Width, screen.Height);
   const Camera& ui = *Core::GameDirector::Instance().GameController().UICamera();
-  for (const int level : {3, 4}) {
-    game.Play(level);
+  for (const int size : {6, 7}) {
+    table.Play(Square(size));
     EXPECT_THAT(Camera::Main().OrthographicSize(), FloatNear(screen.Size, Tolerance));
     EXPECT_THAT(ui.OrthographicSize(), FloatNear(screen.Size, Tolerance));
   }
@@ -106,8 +116,8 @@ TEST(BoardSprites, ChoosesTheMergeSpriteByValue) {
        {Case{-2, 0}, {0, 0}, {2, 0}, {4, 1}, {8, 2}, {16, 3}, {1024, 9}, {6, 2}, {12, 3}, {7, 0}})
     EXPECT_EQ(BoardController::GetSpriteIndexByValue(c.Value), c.Index) << c.Value;
 
-  BoardGame game;
-  game.Play(3);
+  BoardTable table;
+  table.Play(Square(6));
   const std::vector<const engine::Sprite*>& sprites = Core::GameDataManager::LevelDefinition()->MergeItems;
   ASSERT_GE(sprites.size(), 10u);
   EXPECT_EQ(BoardController::GetMergeSpriteByValue(0), nullptr);

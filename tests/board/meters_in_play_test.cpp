@@ -4,28 +4,13 @@
 #include "core/game_controller.h"
 #include "core/game_director.h"
 #include "ui/gui_manager.h"
+#include "ui_action_log.h"
 
 namespace board_test {
 namespace {
 
 using namespace Core;
 using testing::FloatEq;
-
-// Keeps the points that the combo bar and the star bar were sent.
-class MeterRecorder : public Component {
- public:
-  std::vector<std::string> Posted;
-
- protected:
-  void OnCreate() override { GameDirector::Events().AddEventHandler(this, &MeterRecorder::OnUIAction); }
-  void OnDestroy() override { GameDirector::Events().RemoveEventHandler(this, &MeterRecorder::OnUIAction); }
-
- private:
-  void OnUIAction(const UIActionEvent& event) {
-    if (event.UIActionType == UIAction::ShowComboFx || event.UIActionType == UIAction::ComboPointChange)
-      Posted.push_back(event.QueryStr);
-  }
-};
 
 StarRewardHandler& Stars() { return GameDirector::Instance().StarRewardHandler(); }
 float StarPoint() { return GUIManager::State().StarRewardPoint; }
@@ -76,15 +61,15 @@ TEST(MetersInPlay, AWinWithAllGoalsAndSwipesButNoMovesLeftEarnsOneStar) {
 TEST(MetersInPlay, ASwipeWithTwoMergesIsAComboOnTheBar) {
   BoardTable table;
   table.Play("2 2 . . / 4 4 . . / 8 . . . / . . . .", "goals 1 x 64");
-  MeterRecorder& recorder = Scene::Root().AddChild("MeterRecorder").Add<MeterRecorder>();
+  UIActionLog& log = UIActionLog::Start();
+  const auto takeMeters = [&log] { return log.Take({UIAction::ShowComboFx, UIAction::ComboPointChange}); };
   table.Swipe(Left);
   // The first bar is full at 6 points, and a combo of 2 earns 1.
-  EXPECT_THAT(recorder.Posted,
+  EXPECT_THAT(takeMeters(),
               testing::ElementsAre("ShowComboFx?combo=2",
                                    "ComboPointChange?point=" + Query::Pair("", 1.f / 6).substr(1)));
-  recorder.Posted.clear();
   table.Swipe(Up);
-  EXPECT_THAT(recorder.Posted, testing::IsEmpty()) << table.Picture();
+  EXPECT_THAT(takeMeters(), testing::IsEmpty()) << table.Picture();
 }
 
 class ChargesInPlay : public testing::Test {

@@ -2,8 +2,6 @@
 
 #include "core/game_director.h"
 #include "data/user/user_manager.h"
-#include "engine/scene/scene.h"
-#include "scene/game_scene.h"
 
 namespace board_test {
 namespace {
@@ -12,29 +10,12 @@ using namespace Core;
 
 constexpr int MostStartUpFrames = 60 * 60;
 
-class UIActionRecorder : public Component {
- public:
-  std::vector<std::string> Queries;
-
- protected:
-  void OnCreate() override { GameDirector::Events().AddEventHandler(this, &UIActionRecorder::OnUIAction); }
-  void OnDestroy() override {
-    GameDirector::Events().RemoveEventHandler(this, &UIActionRecorder::OnUIAction);
-  }
-
- private:
-  void OnUIAction(const UIActionEvent& event) { Queries.push_back(event.QueryStr); }
-};
-
-UIActionRecorder& Recorder() { return *Scene::Root().FindAllBelow<UIActionRecorder>().front(); }
-
 }  // namespace
 
-StartedGame::StartedGame(scene::GameOptions options) {
-  options.App.WritableFolder = _folder.Path();
-  _app = std::make_unique<Application>(options.App);
-  scene::BuildGame(options);
-  Scene::Root().AddChild("UIActionRecorder").Add<UIActionRecorder>();
+// The home page is enough: a test may hold back what the game would otherwise wait for, such as its remote
+// values.
+StartedGame::StartedGame(scene::GameOptions options) : _driver(std::move(options)) {
+  _log = UIActionLog::Start();
   for (int frame = 0; frame < MostStartUpFrames && GameDirector::Instance().GameState() != GameState::Home;
        ++frame)
     Step();
@@ -51,16 +32,8 @@ void StartedGame::SetCoins(std::int64_t coins) {
        {Query::Pair("coin", static_cast<int>(coins - Record().Coin)), Query::Pair("source", "shopClaim")});
 }
 
-std::vector<std::string> StartedGame::TakePosted(UIAction action) {
-  std::vector<std::string> taken;
-  std::erase_if(Recorder().Queries, [&](const std::string& query) {
-    const bool isTaken = Query::GetQueryTypeEnum<UIAction>(query) == action;
-    if (isTaken) taken.push_back(query);
-    return isTaken;
-  });
-  return taken;
-}
+std::vector<std::string> StartedGame::TakePosted(UIAction action) { return _log->Take({action}); }
 
-void StartedGame::ForgetPosted() { Recorder().Queries.clear(); }
+void StartedGame::ForgetPosted() { _log->Clear(); }
 
 }  // namespace board_test

@@ -9,13 +9,8 @@
 #include <vector>
 
 #include "data/user/user_local_data.h"
-#include "engine/application.h"
-#include "engine/platform/temp_folder.h"
-#include "scene/game_options.h"
-
-namespace Core {
-enum class UIAction;
-}  // namespace Core
+#include "playtest/driver.h"
+#include "ui_action_log.h"
 
 namespace board_test {
 
@@ -24,8 +19,8 @@ class StartedGame : public testing::Test {
   explicit StartedGame(scene::GameOptions options = {});
   ~StartedGame() override;
 
-  void Step(int frames = 1) { _app->Step(frames); }
-  engine::Application& App() { return *_app; }
+  void Step(int frames = 1) { _driver.Frames(frames); }
+  engine::Application& App() { return _driver.App(); }
   // A fresh copy.
   static Core::UserLocalData Record();
   // Through the player's record, as every coin change goes.
@@ -35,10 +30,9 @@ class StartedGame : public testing::Test {
   std::vector<std::string> TakePosted(Core::UIAction action);
   void ForgetPosted();
 
-  engine::TempFolder _folder;
-
  private:
-  std::unique_ptr<engine::Application> _app;
+  playtest::Driver _driver;
+  engine::Handle<UIActionLog> _log;
 };
 
 }  // namespace board_test

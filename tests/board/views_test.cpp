@@ -1,6 +1,6 @@
 // How the views draw their records, and how a piece answers a tap.
 #include "board/cell_fx.h"
-#include "board_game.h"
+#include "board_table.h"
 #include "core/events/events.h"
 #include "core/game_controller.h"
 #include "core/game_director.h"
@@ -16,15 +16,15 @@ using engine::Vec2;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Level 6 shows every element at once:
-//   _   .   c1  c2  c3  .   _
-//   .   4~1 .   .   .   8*2 .
-//   p1  .   |   .   -   .   f1
-//   p3  .   .   x8  .   .   f3
-//   .   2&1 .   #   .   b1  .
-//   w6  w6  .   .   16  .   b3
-//   w6  w6  .   8&3 .   4~3 .
-constexpr int Showcase = 6;
+// Every element at once.
+constexpr const char* Showcase =
+    "_   .   c1  c2  c3  .   _ / "
+    ".   4~1 .   .   .   8*2 . / "
+    "p1  .   |   .   -   .   f1 / "
+    "p3  .   .   x8  .   .   f3 / "
+    ".   2&1 .   #   .   b1  . / "
+    "w6  w6  .   .   16  .   b3 / "
+    "w6  w6  .   8&3 .   4~3 .";
 
 std::string ModelOf(const BoardObject& view) { return SpriteName(*view._model); }
 
@@ -38,8 +38,8 @@ std::string OverlayOf(const BoardObject& view) {
 
 class BoardViews : public testing::Test {
  protected:
-  BoardGame _game;
-  Core::BoardController& _board = _game.Play(Showcase);
+  BoardTable _table;
+  Core::BoardController& _board = _table.Play(Showcase);
 
   BoardObject& At(int row, int col) const { return _board.GetBoardObjectAt(row, col); }
 };
@@ -71,7 +71,7 @@ TEST_F(BoardViews, PiecesSlideOverObstacles) {
   const int piece = *At(5, 4)._model->SortingOrder;
   // The views go back to their pools and come out again, for other cells, at every level start.
   for (int round = 0; round < 3; ++round) {
-    if (round > 0) _game.Play(Showcase);
+    if (round > 0) _table.Play(Showcase);
     EXPECT_EQ(*At(5, 4)._model->SortingOrder, piece);
     EXPECT_EQ(*At(1, 1)._model->SortingOrder, piece) << "a debuffed piece is a piece";
     for (const Core::Cell obstacle : {Core::Cell{2, 0}, {2, 6}, {2, 2}, {4, 3}, {0, 2}})
@@ -138,7 +138,7 @@ TEST_F(BoardViews, AMergedPiecePopsAtTheFirstRefreshOnly) {
   kept.ResetObj();
   EXPECT_EQ(ModelOf(kept), "pebble-4");
   EXPECT_TRUE(engine::Tweens::IsTweening(kept.Node()));
-  _game.Driver().Frames(60);
+  _table.Driver().Frames(60);
   EXPECT_FLOAT_EQ(kept.Node().Scale().x, kept.HomeScale()) << "a pop ends where it began";
   kept.ResetObj();
   EXPECT_FALSE(engine::Tweens::IsTweening(kept.Node()));
@@ -176,16 +176,16 @@ TEST_F(BoardViews, ATapSelectsAPlainPieceAndShakesAnyOther) {
       .Get<engine::WorldRaycaster>()
       .SetEnabled(true);
 
-  _game.Driver().TapCell(1, 1);
-  _game.Driver().TapCell(1, 1);
+  _table.Driver().TapCell(1, 1);
+  _table.Driver().TapCell(1, 1);
   EXPECT_THAT(Heard(), ElementsAre("Play?sound=Fx/cannot_select")) << "a shake is not cut short";
-  _game.Driver().Frames(60);
+  _table.Driver().Frames(60);
   Heard().clear();
-  _game.Driver().TapCell(4, 3);
+  _table.Driver().TapCell(4, 3);
   EXPECT_THAT(Heard(), ElementsAre("Play?sound=Fx/cannot_select"));
 
   Heard().clear();
-  _game.Driver().TapCell(5, 4);
+  _table.Driver().TapCell(5, 4);
   EXPECT_THAT(Heard(), ElementsAre("SelectObj?row=5&col=4"));
   Core::GameDirector::Events().RemoveEventHandler(&HearBoard);
   Core::GameDirector::Events().RemoveEventHandler(&HearSound);
