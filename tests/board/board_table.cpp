@@ -158,6 +158,15 @@ std::string BoardTable::Ground() const {
   });
 }
 
+void PlayEach(BoardTable& table, std::initializer_list<SwipeCase> cases) {
+  for (const SwipeCase& c : cases) {
+    SCOPED_TRACE(c.Why);
+    table.Play(c.Before, c.Settings);
+    table.Swipe(c.Move);
+    EXPECT_EQ(table.Picture(), c.After);
+  }
+}
+
 BoardController& BoardTable::Board() const {
   return Require(playtest::Driver::Board(), "the board of the level being played");
 }

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,19 @@ class BoardTable {
   int _rows = 0;
   static inline std::vector<Core::BoardAction> _posted;
 };
+
+// A board, a swipe, and the board that it leaves.
+struct SwipeCase {
+  const char* Why;
+  const char* Before;
+  Core::BoardMove Move;
+  const char* After;
+  // Further lines of the level's source, as for BoardTable::Play.
+  const char* Settings = "";
+};
+
+// Plays each case on a level of its own.
+void PlayEach(BoardTable& table, std::initializer_list<SwipeCase> cases);
 
 // One cell of a board as a picture shows it.
 std::string SymbolOf(const Core::BoardObjectData& data);

@@ -13,25 +13,8 @@ namespace {
 using Core::BoardAction;
 using Core::BoardMove;
 
-struct RefreshCase {
-  const char* Why;
-  const char* Before;
-  const char* Settings;
-  BoardMove Move;
-  const char* After;
-};
-
 class RefreshRules : public testing::Test {
  protected:
-  void PlayEach(std::initializer_list<RefreshCase> cases) {
-    for (const RefreshCase& c : cases) {
-      SCOPED_TRACE(c.Why);
-      _table.Play(c.Before, c.Settings);
-      _table.Swipe(c.Move);
-      EXPECT_EQ(_table.Picture(), c.After);
-    }
-  }
-
   int CountPieces() const {
     const std::string picture = _table.Picture();
     int pieces = 0;
@@ -45,20 +28,22 @@ class RefreshRules : public testing::Test {
 };
 
 TEST_F(RefreshRules, MergesWearDownTheObstaclesBesideThem) {
-  PlayEach({
-      {"a crate beside a merge loses a life", "c2 . / 2 2", "", Left, "c1 . / 4 ."},
-      {"and goes with its last", "c1 . / 2 2", "", Left, ". . / 4 ."},
-      {"two merges beside it in one swipe take one life", "2 2 . / c2 . . / 2 2 .", "", Left,
-       "4 . . / c1 . . / 4 . ."},
-      {"once a crate has gone, its kind wears no further in that swipe", "c1 . . / 2 2 . / c1 . .", "", Left,
-       ". . . / 4 . . / c1 . ."},
-      {"a crate across a corner is not beside the merge", ". c1 . / . 2 2 / . . .", "", Right,
-       ". c1 . / . . 4 / . . ."},
-      {"a wreck wears at its root, and goes from all its cells", "w1 w1 . / w1 w1 . / . 2 2", "", Left,
-       ". . . / . . . / 4 . ."},
-      {"a barrel wears where it has slid to", ". b2 . / . 2 2 / . . .", "", Right, ". . b1 / . . 4 / . . ."},
-      {"a crate that is a goal is collected whole", "c2 . / 2 2", "goals 1 x crate", Left, ". . / 4 ."},
-  });
+  PlayEach(
+      _table,
+      {
+          {"a crate beside a merge loses a life", "c2 . / 2 2", Left, "c1 . / 4 ."},
+          {"and goes with its last", "c1 . / 2 2", Left, ". . / 4 ."},
+          {"two merges beside it in one swipe take one life", "2 2 . / c2 . . / 2 2 .", Left,
+           "4 . . / c1 . . / 4 . ."},
+          {"once a crate has gone, its kind wears no further in that swipe", "c1 . . / 2 2 . / c1 . .", Left,
+           ". . . / 4 . . / c1 . ."},
+          {"a crate across a corner is not beside the merge", ". c1 . / . 2 2 / . . .", Right,
+           ". c1 . / . . 4 / . . ."},
+          {"a wreck wears at its root, and goes from all its cells", "w1 w1 . / w1 w1 . / . 2 2", Left,
+           ". . . / . . . / 4 . ."},
+          {"a barrel wears where it has slid to", ". b2 . / . 2 2 / . . .", Right, ". . b1 / . . 4 / . . ."},
+          {"a crate that is a goal is collected whole", "c2 . / 2 2", Left, ". . / 4 .", "goals 1 x crate"},
+      });
 }
 
 TEST_F(RefreshRules, AOneCellObstacleIsItsOwnRootWhereverItHasSlid) {
@@ -86,11 +71,11 @@ TEST_F(RefreshRules, APufferfishBurstsOnceAndTakesThePlainPiecesAroundIt) {
 }
 
 TEST_F(RefreshRules, PiecesAboveTheCapsAreRemoved) {
-  PlayEach({
-      {"above 1024", "1024 1024", "", Left, ". ."},
-      {"of a kind beyond every goal", "16 16", "goals 1 x 16", Left, ". ."},
-      {"up to the goal's kind they stay", "8 8", "goals 1 x 32", Left, "16 ."},
-  });
+  PlayEach(_table, {
+                       {"above 1024", "1024 1024", Left, ". ."},
+                       {"of a kind beyond every goal", "16 16", Left, ". .", "goals 1 x 16"},
+                       {"up to the goal's kind they stay", "8 8", Left, "16 .", "goals 1 x 32"},
+                   });
 }
 
 TEST_F(RefreshRules, ASwipeDropsTwoToFourPieces) {

@@ -10,22 +10,6 @@ namespace {
 using Core::BoardAction;
 using Core::BoardMove;
 
-struct SwipeCase {
-  const char* Why;
-  const char* Before;
-  BoardMove Move;
-  const char* After;
-};
-
-void PlayEach(BoardTable& table, std::initializer_list<SwipeCase> cases) {
-  for (const SwipeCase& c : cases) {
-    SCOPED_TRACE(c.Why);
-    table.Play(c.Before);
-    table.Swipe(c.Move);
-    EXPECT_EQ(table.Picture(), c.After);
-  }
-}
-
 class SwipeRules : public testing::Test {
  protected:
   BoardTable _table;
