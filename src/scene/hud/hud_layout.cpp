@@ -25,12 +25,13 @@ HudLayout::HudLayout() {
   const float unit = std::min(Width / SmallestView.x, Height / SmallestView.y);
   BoardMiddle = Height / 2 + PoolDrop * unit;
   BoardTop = BoardMiddle - PoolHalfSize * unit;
+  BoardBottom = BoardMiddle + PoolHalfSize * unit;
 
   const float spare = std::max(BoardTop - TightRows, 0.f);
   StatusRow = 50 + std::min(spare * 0.1f, 30.f);
   MeterRow = BoardTop - 38 - std::min(spare * 0.1f, 24.f);
   GoalRow = std::max((StatusRow + MeterRow) / 2, MeterRow - 190);
-  const float below = Height - BoardMiddle - PoolHalfSize * unit;
+  const float below = Height - BoardBottom;
   SkillRow = std::max(below / 2 + 12, 92.f);
 }
 

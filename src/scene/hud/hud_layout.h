@@ -15,8 +15,9 @@ struct HudLayout {
   HudLayout();
 
   float Height;
-  // The outer edge of the pool's rim, and the pool's middle.
+  // The outer edges of the pool's rim, and the pool's middle.
   float BoardTop;
+  float BoardBottom;
   float BoardMiddle;
   // The middles of the rows: coins and stars, moves and goals, ladder and combo bar.
   float StatusRow;

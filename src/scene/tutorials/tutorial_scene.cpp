@@ -1,5 +1,7 @@
 #include "scene/tutorials/tutorial_scene.h"
 
+#include <algorithm>
+
 #include "core/game_director.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/templates.h"
@@ -78,6 +80,8 @@ struct Pose {
   Node* Pointer = nullptr;
   // From the top; without it, the starfish says nothing.
   std::optional<float> SpeechAt;
+  // Below 1 where the speech would not fit.
+  float SpeechScale = 1;
 };
 
 void AddPoses(TutorialView& view, Node& speech, const std::vector<Pose>& poses) {
@@ -88,19 +92,25 @@ void AddPoses(TutorialView& view, Node& speech, const std::vector<Pose>& poses) 
       for (const Pose& other : poses)
         if (other.Pointer) other.Pointer->SetActive(other.Pointer == pose.Pointer);
       speech.SetActive(pose.SpeechAt.has_value()).At(Anchor::Top, {20, -pose.SpeechAt.value_or(0)});
-      return speech.SetScale(0.8f).ScaleTo(1, 0.3f).Ease(Easing::OutBack);
+      return speech.SetScale(0.8f * pose.SpeechScale).ScaleTo(pose.SpeechScale, 0.3f).Ease(Easing::OutBack);
     });
   }
 }
 
-float UnderBoard(const HudLayout& layout) { return layout.Height - layout.SkillRow + 12; }
+// The speech in the middle of the strip under the board, where the skills stand once the tutorial is over.
+// A short screen leaves too little room for the plate and the starfish that stands out above it.
+Pose UnderBoard(Node* pointer, const HudLayout& layout) {
+  constexpr float SpeechHeight = 176;
+  const float below = layout.Height - layout.BoardBottom;
+  return {pointer, layout.BoardBottom + below / 2, std::min(1.f, (below - 12) / SpeechHeight)};
+}
 
 void BuildSwipeTutorial(Node& root) {
   const HudLayout layout;
   auto& view = BuildOverlay<Core::TutorialViewOne>(root, 0, Core::UITag::NUX_1);
   const std::vector<Pose> poses{{&BuildGoalsSpotlight(root, view, layout), layout.GoalRow + 210},
-                                {&BuildSwipe(root, layout, {1, 0}), UnderBoard(layout)},
-                                {&BuildSwipe(root, layout, {0, 1}), UnderBoard(layout)}};
+                                UnderBoard(&BuildSwipe(root, layout, {1, 0}), layout),
+                                UnderBoard(&BuildSwipe(root, layout, {0, 1}), layout)};
   AddPoses(view, BuildSpeech(root, view), poses);
 }
 
@@ -112,7 +122,7 @@ void BuildComboTutorial(Node& root) {
   Frame(pointer, {(HudLayout::LadderWidth + HudLayout::MeterGap) / 2, layout.MeterRow},
         {HudLayout::ComboWidth + 34, 106});
   // After the swipe, the cards and the skill guide speak for themselves.
-  AddPoses(view, BuildSpeech(root, view), {{}, {&pointer, UnderBoard(layout)}});
+  AddPoses(view, BuildSpeech(root, view), {{}, UnderBoard(&pointer, layout)});
 }
 
 }  // namespace
