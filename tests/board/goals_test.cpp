@@ -4,6 +4,7 @@
 #include "core/game_controller.h"
 #include "core/game_director.h"
 #include "data/game_data_manager.h"
+#include "ui_action_log.h"
 
 namespace board_test {
 namespace {
@@ -22,27 +23,15 @@ struct GoalCase {
 
 class Goals : public testing::Test {
  protected:
-  Goals() {
-    _uiPosted.clear();
-    GameDirector::Events().AddEventHandler(&Goals::Record);
+  int CountPosted(UIAction action, const std::string& query) const {
+    return static_cast<int>(std::ranges::count(_log.Posted({action}), Query::Create(action, {query})));
   }
-
-  static int CountPosted(UIAction action, const std::string& query) {
-    return static_cast<int>(std::count(_uiPosted.begin(), _uiPosted.end(), Query::Create(action, {query})));
-  }
-  static int CountPosted(UIAction action) {
-    return static_cast<int>(std::count_if(
-        _uiPosted.begin(), _uiPosted.end(),
-        [action](const std::string& query) { return Query::GetQueryTypeEnum<UIAction>(query) == action; }));
-  }
+  int CountPosted(UIAction action) const { return static_cast<int>(_log.Posted({action}).size()); }
 
   static bool IsWon() { return GameDirector::Instance().GameController().IsWin(); }
 
   BoardTable _table;
-
- private:
-  static void Record(const UIActionEvent& event) { _uiPosted.push_back(event.QueryStr); }
-  static inline std::vector<std::string> _uiPosted;
+  UIActionLog& _log = UIActionLog::Start();
 };
 
 TEST_F(Goals, EachGoalCountsExactlyItsKind) {

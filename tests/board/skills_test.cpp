@@ -6,6 +6,7 @@
 #include "casts.h"
 #include "core/game_controller.h"
 #include "core/pooling/spawn_manager.h"
+#include "ui_action_log.h"
 
 namespace board_test {
 namespace {
@@ -22,11 +23,6 @@ std::vector<std::string> CellsOf(const std::string& picture) {
 
 class Skills : public testing::Test {
  protected:
-  Skills() {
-    _uiPosted.clear();
-    GameDirector::Events().AddEventHandler(&Skills::Record);
-  }
-
   int Ended() const { return _table.Posted(BoardAction::DispatchCompleted); }
   void Settle() { _table.Driver().Settle(); }
   static AbilityHandler& Abilities() { return GameDirector::Instance().AbilityHandler(); }
@@ -39,15 +35,13 @@ class Skills : public testing::Test {
   Vec2 PieceAt(int row, int col) const {
     return _table.Board().GetBoardObjectAt(row, col).Node().WorldPosition();
   }
-  static int ShopRequests() {
-    return static_cast<int>(std::count(_uiPosted.begin(), _uiPosted.end(), "ShowPopup?popup=PopupShop"));
+  int ShopRequests() const {
+    return static_cast<int>(
+        std::ranges::count(_log.Posted({UIAction::ShowPopup}), "ShowPopup?popup=PopupShop"));
   }
 
   BoardTable _table;
-
- private:
-  static void Record(const UIActionEvent& event) { _uiPosted.push_back(event.QueryStr); }
-  static inline std::vector<std::string> _uiPosted;
+  UIActionLog& _log = UIActionLog::Start();
 };
 
 TEST_F(Skills, SwapExchangesTheTwoPiecesTapped) {

@@ -15,7 +15,9 @@ class UIActionLog : public engine::Component {
   // A log of its own in the scene, from now on.
   static UIActionLog& Start();
 
-  // The queries of those actions posted since they were last taken, in the order posted. The others stay.
+  // The queries of those actions posted so far, in the order posted.
+  std::vector<std::string> Posted(std::initializer_list<Core::UIAction> actions) const;
+  // The same, since they were last taken. The others stay.
   std::vector<std::string> Take(std::initializer_list<Core::UIAction> actions);
   void Clear() { _queries.clear(); }
 
