@@ -122,9 +122,10 @@ class BoardController : public Component {
   Tween MoveObjectTo(BoardObject& obj, Vec2 destination, bool isFillRandom);
   Tween ScaleObject(BoardObject& obj, float from, float to, bool isFillRandom, int loop = 0);
   Tween CountForStep(const Tween& tween, bool isFillRandom);
-  void ReportStepTweenEnded(bool isFillRandom);
+  // `isFillRandom` is the query's parameter as it is to be written.
+  void ReportStepEnded(const std::string& isFillRandom);
   // Ends nothing while a step is under way; on an idle board it ends a step.
-  static void PostMoveCompleted(bool isFillRandom);
+  static void PostMoveCompleted(const std::string& isFillRandom);
   // Lifts the hold of the step's routine. The step ends now, or after the last of its tweens.
   void ReleaseStep();
   void OnMovedComplete(BoardAction action, const std::string& query);

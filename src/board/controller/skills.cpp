@@ -237,7 +237,7 @@ void BoardController::FiveMove(BoardAction, const std::string& query) {
   if (!ProcessPurchaseSkill(FiveMoveSkillId, Query::GetBool("fromCard", query))) {
     // Nothing waits on the board, so this ends the idle step as a cancel would.
     PostHighlight(false);
-    PostMoveCompleted(false);
+    PostMoveCompleted("isFillRandom=false");
     return;
   }
   const SkillDefinition& row =

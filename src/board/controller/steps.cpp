@@ -7,6 +7,11 @@
 #include "core/game_director.h"
 
 namespace Core {
+namespace {
+
+constexpr const char* StepEndedByRoutine = "isFillRandom=false";
+
+}  // namespace
 
 Tween BoardController::MoveObjectTo(BoardObject& obj, Vec2 destination, bool isFillRandom) {
   // Queued swipes make the slides a little quicker, so that a fast player is not kept waiting.
@@ -25,23 +30,24 @@ Tween BoardController::ScaleObject(BoardObject& obj, float from, float to, bool 
 
 Tween BoardController::CountForStep(const Tween& tween, bool isFillRandom) {
   return _step.Count(tween, [self = Handle(this), isFillRandom] {
-    if (self) self->ReportStepTweenEnded(isFillRandom);
+    if (self) self->ReportStepEnded(Query::Pair("isFillRandom", isFillRandom));
   });
 }
 
-void BoardController::ReportStepTweenEnded(bool isFillRandom) {
+void BoardController::ReportStepEnded(const std::string& isFillRandom) {
   _isReportingStepTween = true;
   PostMoveCompleted(isFillRandom);
   _isReportingStepTween = false;
 }
 
-void BoardController::PostMoveCompleted(bool isFillRandom) {
-  Post(BoardAction::MoveCompleted, {Query::Pair("isFillRandom", isFillRandom)});
+void BoardController::PostMoveCompleted(const std::string& isFillRandom) {
+  Post(BoardAction::MoveCompleted, {isFillRandom});
 }
 
 void BoardController::ReleaseStep() {
   _step.SetHold(BoardStep::Hold::None);
-  if (!_step.IsUnderWay()) ReportStepTweenEnded(false);
+  // A skill, a cancel or an undo ends its step as the HUD ends one, in the HUD's words.
+  if (!_step.IsUnderWay()) ReportStepEnded(StepEndedByRoutine);
 }
 
 void BoardController::OnMovedComplete(BoardAction action, const std::string& query) {
