@@ -108,10 +108,20 @@ BoardTable::BoardTable(int width, int height) {
   _driver->Settle();
 }
 
-void BoardTable::Record(const BoardActionEvent& event) { _posted.push_back(event.Type); }
+void BoardTable::Record(const BoardActionEvent& event) {
+  _posted.push_back(event.Type);
+  _postedQueries.push_back(event.QueryStr);
+}
 
 int BoardTable::Posted(BoardAction action) const {
   return static_cast<int>(std::count(_posted.begin(), _posted.end(), action));
+}
+
+std::vector<std::string> BoardTable::PostedQueries(BoardAction action) const {
+  std::vector<std::string> queries;
+  for (std::size_t i = 0; i < _posted.size(); ++i)
+    if (_posted[i] == action) queries.push_back(_postedQueries[i]);
+  return queries;
 }
 
 BoardTable::~BoardTable() = default;
@@ -128,6 +138,7 @@ BoardController& BoardTable::Play(std::string_view picture, std::string_view set
   _rows = static_cast<int>(RowsOf(picture).size());
   const int level = 1000 + ++_levels;
   _posted.clear();
+  _postedQueries.clear();
   LevelDefinition definition = pack::ParseLevel(source);
   if (adjust) adjust(definition);
   pack::WriteLevelFile(_driver->DataFolder(), {{level, std::move(definition)}});
@@ -138,6 +149,7 @@ BoardController& BoardTable::Play(std::string_view picture, std::string_view set
 
 void BoardTable::Swipe(BoardMove move) {
   _posted.clear();
+  _postedQueries.clear();
   Post(BoardAction::Move, {Query::Pair("deltaRow", move.DeltaRow), Query::Pair("deltaCol", move.DeltaCol)});
   _driver->Settle();
 }

@@ -42,6 +42,8 @@ class BoardTable {
   // The board actions posted since the last Play or Swipe began, in order, and how often one was.
   const std::vector<Core::BoardAction>& Posted() const { return _posted; }
   int Posted(Core::BoardAction action) const;
+  // The queries of that action, in order.
+  std::vector<std::string> PostedQueries(Core::BoardAction action) const;
 
   std::string Picture() const;
   // The ground under the cells: "." for bare, else the kind's letter and the layers left ("s2").
@@ -58,6 +60,7 @@ class BoardTable {
   // Of the picture played last.
   int _rows = 0;
   static inline std::vector<Core::BoardAction> _posted;
+  static inline std::vector<std::string> _postedQueries;
 };
 
 // A board, a swipe, and the board that it leaves.

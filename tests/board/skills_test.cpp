@@ -61,6 +61,9 @@ TEST_F(Skills, SwapExchangesTheTwoPiecesTapped) {
   EXPECT_TRUE(board.CanMove());
   EXPECT_FALSE(board.IsStepUnderWay());
   EXPECT_EQ(Ended(), 1);
+  // The step ends in the words in which the HUD ends one.
+  EXPECT_THAT(_table.PostedQueries(BoardAction::MoveCompleted),
+              testing::ElementsAre("MoveCompleted?isFillRandom=false"));
   EXPECT_EQ(BoardController::Stats().FreeSkillCount->at(Skill::Swap), 1);
 }
 
@@ -122,6 +125,8 @@ TEST_F(Skills, AShuffleCancelledInItsGuideChangesNothing) {
   EXPECT_EQ(board.GetPaidSkillStats(Skill::Shuffle), 0);
   EXPECT_TRUE(board.CanMove());
   EXPECT_EQ(Ended(), 1);
+  EXPECT_THAT(_table.PostedQueries(BoardAction::MoveCompleted),
+              testing::ElementsAre("MoveCompleted?isFillRandom=false"));
   // A late cancel finds nothing to cancel.
   Cancel();
   Settle();
