@@ -46,15 +46,14 @@ TEST_F(StepRules, TwoSwipesWaitAndAThirdIsRefused) {
   EXPECT_EQ(board.GetMoveLeft(), 97);
 }
 
-TEST_F(StepRules, ASwipeWaitingWhenTheLevelIsWonIsDropped) {
-  Core::BoardController& board = _table.Play("2 2 . / . 8 . / . . .", "goals 1 x 4");
+TEST_F(StepRules, ASwipeWaitingWhenTheLevelIsWonIsNeverPlayed) {
+  Core::BoardController& board = _table.Play("2 2 . / . 4 . / . . .", "goals 1 x 4");
   PostSwipe(Left);
   PostSwipe(Right);
   _table.Driver().Settle();
-  // Only the first swipe was played.
-  EXPECT_EQ(board.GetMoveLeft(), 98);
-  EXPECT_EQ(board.QueuedSwipeCount(), 0);
   EXPECT_TRUE(board.IsWaitingWin());
+  EXPECT_EQ(_table.Picture(), ". . . / 4 . . / . . .");
+  EXPECT_EQ(board.GetMoveLeft(), 98);
 }
 
 TEST_F(StepRules, NoSwipeIsTakenWithoutMovesLeft) {

@@ -4,7 +4,6 @@
 
 #include "board/board_controller.h"
 #include "core/events/events.h"
-#include "core/game_controller.h"
 #include "core/game_director.h"
 #include "data/game_data_manager.h"
 
@@ -38,8 +37,6 @@ void BoardController::OnFirstFrame() { StartRoutine(LoadSelectionMarker()); }
 
 void BoardController::OnFrame() {
   _step.Sweep();
-  // A won level takes no further swipe; the queue would only wait for the next level to empty it.
-  if (_isWaitingWin || GameDirector::Instance().GameController().IsWin()) _moves.clear();
   if (_moves.empty() || !IsOpenForSwipes()) return;
   const BoardMove move = _moves.front();
   _moves.pop_front();
