@@ -122,6 +122,8 @@ class BoardController : public Component {
   Tween MoveObjectTo(BoardObject& obj, Vec2 destination, bool isFillRandom);
   Tween ScaleObject(BoardObject& obj, float from, float to, bool isFillRandom, int loop = 0);
   Tween CountForStep(const Tween& tween, bool isFillRandom);
+  // How a step that no tween of its own ends is reported, in the words of the HUD.
+  static constexpr const char* StepEndedByRoutine = "isFillRandom=false";
   // `isFillRandom` is the query's parameter as it is to be written.
   void ReportStepEnded(const std::string& isFillRandom);
   // Ends nothing while a step is under way; on an idle board it ends a step.

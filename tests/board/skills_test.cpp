@@ -127,10 +127,12 @@ TEST_F(Skills, AShuffleCancelledInItsGuideChangesNothing) {
   EXPECT_EQ(Ended(), 1);
   EXPECT_THAT(_table.PostedQueries(BoardAction::MoveCompleted),
               testing::ElementsAre("MoveCompleted?isFillRandom=false"));
-  // A late cancel finds nothing to cancel.
+  // A late cancel finds nothing to cancel, and on an idle board ends a step as any cancel does.
   Cancel();
   Settle();
-  EXPECT_EQ(Ended(), 1);
+  EXPECT_EQ(Ended(), 2);
+  EXPECT_EQ(_table.Picture(), "2 4 / 8 .");
+  EXPECT_TRUE(board.CanMove());
 }
 
 TEST_F(Skills, AShuffleWithNothingToMoveEndsAtOnce) {

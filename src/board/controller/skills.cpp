@@ -51,11 +51,19 @@ void BoardController::HandleCastSkill(BoardAction action, const std::string&) {
 void BoardController::HandleListenSkill(BoardAction action, const std::string&) {
   if (action == BoardAction::OkSkill) {
     _isOkCastSkill = true;
-  } else if (action == BoardAction::CancelSkill && _step.IsAwaitingPlayer()) {
-    // A cancel that comes too late must not hold up a skill that no longer asks, such as a free shuffle.
-    _isOkCastSkill = false;
-    CancelSkill();
+    return;
   }
+  // A cancel that comes too late must not hold up a skill that no longer asks, such as a free shuffle. On an
+  // idle board it still ends a step, as every cancel does.
+  if (action != BoardAction::CancelSkill || (_step.IsUnderWay() && !_step.IsAwaitingPlayer())) return;
+  _isOkCastSkill = false;
+  if (_step.IsAwaitingPlayer()) {
+    CancelSkill();
+    return;
+  }
+  _isSkillListening = false;
+  PostHighlight(false);
+  PostMoveCompleted(StepEndedByRoutine);
 }
 
 void BoardController::LockForSkill(bool isConfirmed) {
@@ -237,7 +245,7 @@ void BoardController::FiveMove(BoardAction, const std::string& query) {
   if (!ProcessPurchaseSkill(FiveMoveSkillId, Query::GetBool("fromCard", query))) {
     // Nothing waits on the board, so this ends the idle step as a cancel would.
     PostHighlight(false);
-    PostMoveCompleted("isFillRandom=false");
+    PostMoveCompleted(StepEndedByRoutine);
     return;
   }
   const SkillDefinition& row =

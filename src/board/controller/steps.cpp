@@ -7,11 +7,6 @@
 #include "core/game_director.h"
 
 namespace Core {
-namespace {
-
-constexpr const char* StepEndedByRoutine = "isFillRandom=false";
-
-}  // namespace
 
 Tween BoardController::MoveObjectTo(BoardObject& obj, Vec2 destination, bool isFillRandom) {
   // Queued swipes make the slides a little quicker, so that a fast player is not kept waiting.
