@@ -53,8 +53,11 @@ std::optional<std::string> Find(const std::string& ending) {
 
 }  // namespace
 
-HudGame::HudGame(const std::optional<UserLocalData>& record) : _driver({}, record) {
+HudGame::HudGame(const std::optional<UserLocalData>& record,
+                 const std::function<void(const std::string& folder)>& prepare)
+    : _driver({}, record) {
   Seen() = {};
+  if (prepare) prepare(_driver.DataFolder());
   GameDirector::Events().AddEventHandler(&OnUserData);
   GameDirector::Events().AddEventHandler(&OnUIAction);
   _driver.Settle();

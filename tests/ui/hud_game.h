@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,9 @@ class HudGame : public testing::Test {
   static int Charges(Core::Skill skill);
 
  protected:
-  explicit HudGame(const std::optional<Core::UserLocalData>& record = playtest::ReturningPlayer(1));
+  // `prepare` may put files into the player's folder before the game starts.
+  explicit HudGame(const std::optional<Core::UserLocalData>& record = playtest::ReturningPlayer(1),
+                   const std::function<void(const std::string& folder)>& prepare = {});
   ~HudGame() override;
 
   // Plays a level of the test's own: rows of the level files' symbols apart by " / ", and further lines of

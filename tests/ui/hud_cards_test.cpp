@@ -1,0 +1,83 @@
+// The combo cards with a skill table in which Undo can be stored, though no button holds it and no coins are
+// paid for its charges at a win.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/events/query.h"
+#include "core/game_controller.h"
+#include "core/game_director.h"
+#include "core/util/string_util.h"
+#include "data/game_data_manager.h"
+#include "hud_game.h"
+#include "pack/project_content.h"
+
+namespace hud_test {
+namespace {
+
+using namespace Core;
+
+constexpr int UndoId = 5, AddCoinId = 6, SwapId = 1;
+
+// The shipped table, with Undo storable.
+void StoreUndoTable(const std::string& folder) {
+  std::ifstream shipped(pack::ProjectContentFolder() + "/tables/SkillDefinitions.csv");
+  std::stringstream table;
+  for (std::string line; std::getline(shipped, line);) {
+    if (line.starts_with("5,Undo,")) line = line.substr(0, line.rfind(',')) + ",true";
+    table << line << '\n';
+  }
+  std::filesystem::create_directories(folder + "/Table");
+  std::ofstream(folder + "/Table/SkillDefinitions.csv") << table.str();
+}
+
+class HudCardsTest : public HudGame {
+ protected:
+  HudCardsTest() : HudGame(playtest::ReturningPlayer(1), StoreUndoTable) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(GameDataManager::GetSkillDefinitionById(UndoId)->IsStorable);
+    Play("2 2 . . / . . . . / . . . . / . . . .", "goals 1 x 4; moves 10");
+  }
+
+  // Deals these three, as a full combo bar and then the combo tutorial would.
+  void Deal(int first, int second, int third) {
+    Post(UIAction::ComboPointChange, {"point=1"});
+    Game().Settle();
+    Post(UIAction::SetComboCard,
+         {Query::Pair("skillId1", first), Query::Pair("skillId2", second), Query::Pair("skillId3", third)});
+    ASSERT_TRUE(CanPress("Cards/Hand/Card3")) << Reachable();
+  }
+};
+
+TEST_F(HudCardsTest, ACardOfASkillWithoutAButtonIsStoredAndClosesThePanel) {
+  Deal(AddCoinId, SwapId, UndoId);
+  Press("Cards/Hand/Card3");
+  EXPECT_EQ(Charges(Skill::Undo), 1);
+  EXPECT_FALSE(GameDirector::Instance().GameController().IsPause());
+  EXPECT_FALSE(CanPress("Cards/Hand/Card1"));
+  // Only the coin card says how much it gives.
+  const int coins = GameDataManager::GetSkillDefinitionById(AddCoinId)->GetValue();
+  EXPECT_EQ(Hud()._cardItems[0]->_amount->Text(), coins >= 1 ? StringUtil::FormatNumber(coins) : "");
+  EXPECT_EQ(Hud()._cardItems[1]->_amount->Text(), "");
+  EXPECT_EQ(Hud()._cardItems[2]->_amount->Text(), "");
+}
+
+TEST_F(HudCardsTest, ChargesThatNoCoinsArePaidForAreWorthNothingAtTheWin) {
+  Deal(UndoId, UndoId, UndoId);
+  Press("Cards/Hand/Card1");
+  ASSERT_EQ(Charges(Skill::Undo), 1);
+  const int paid = Charges(Skill::Swap) * 100 + Charges(Skill::Shuffle) * 50 + Charges(Skill::GainOne) * 100;
+
+  Game().Swipe(playtest::SwipeDirection::Left);
+  Game().Settle();
+  ASSERT_TRUE(GameDirector::Instance().GameController().IsWin());
+  const std::vector<Grant> grants = Grants("rewardOnSkillInventory");
+  ASSERT_EQ(grants.size(), 1u);
+  EXPECT_EQ(grants[0].Coins, paid);
+}
+
+}  // namespace
+}  // namespace hud_test
