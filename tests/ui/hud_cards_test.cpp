@@ -13,6 +13,7 @@
 #include "data/game_data_manager.h"
 #include "hud_game.h"
 #include "pack/project_content.h"
+#include "ui/gui_manager.h"
 
 namespace hud_test {
 namespace {
@@ -77,6 +78,18 @@ TEST_F(HudCardsTest, ChargesThatNoCoinsArePaidForAreWorthNothingAtTheWin) {
   const std::vector<Grant> grants = Grants("rewardOnSkillInventory");
   ASSERT_EQ(grants.size(), 1u);
   EXPECT_EQ(grants[0].Coins, paid);
+}
+
+TEST_F(HudCardsTest, TheHudKeepsItsNumbersWhileACardTurns) {
+  Deal(SwapId, SwapId, SwapId);
+  const std::string balance = Hud()._currentCoin->Text();
+  Game().Press("HUDPlay/Cards/Hand/Card2");
+  Game().Frames(5);
+  Post(UserDataAction::ChangeCoin, {"coin=100", "source=skill"});
+  EXPECT_EQ(Hud()._currentCoin->Text(), balance);
+  Game().Settle();
+  EXPECT_NE(Hud()._currentCoin->Text(), balance) << "the closed panel lets the balance through";
+  EXPECT_EQ(Hud()._currentCoin->Text(), StringUtil::FormatNumber(GUIManager::State().UserLocalData()->Coin));
 }
 
 }  // namespace

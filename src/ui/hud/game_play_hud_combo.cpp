@@ -141,8 +141,9 @@ void GamePlayHUD::OnCloseComboCardCompleted() {
   if (Game().IsWin()) return;
 
   Game().ResumeGame();
-  // Goals that landed while the HUD was frozen.
-  SetupGoals();
+  // What changed while the HUD was frozen, such as coins granted or goals landed, shows now rather than at
+  // the next change.
+  Render();
   if (Board().CanMove() && Board().GetMoveLeft() <= 0) CheckBuyMoreMove();
 }
 
