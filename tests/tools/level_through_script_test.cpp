@@ -9,16 +9,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const char* NameOf(SwipeDirection direction) {
-  switch (direction) {
-    case SwipeDirection::Up: return "up";
-    case SwipeDirection::Down: return "down";
-    case SwipeDirection::Left: return "left";
-    case SwipeDirection::Right: return "right";
-  }
-  return "";
-}
-
 Json Command(Driver& driver, const std::string& line) {
   Json answer = RunCommand(driver, line);
   EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();

@@ -39,6 +39,16 @@ constexpr int RestFramesBesideYields = 30;
 
 }  // namespace
 
+const char* NameOf(SwipeDirection direction) {
+  switch (direction) {
+    case SwipeDirection::Up: return "up";
+    case SwipeDirection::Down: return "down";
+    case SwipeDirection::Left: return "left";
+    case SwipeDirection::Right: return "right";
+  }
+  return "";
+}
+
 Vec2 FromTopLeft(Vec2 pixel, int screenHeight) {
   return {pixel.x, static_cast<float>(screenHeight) - pixel.y};
 }

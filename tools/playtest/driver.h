@@ -33,6 +33,9 @@ class DriverError : public std::runtime_error {
 
 enum class SwipeDirection { Up, Down, Left, Right };
 
+// "up", "down", "left" or "right", as a script names it.
+const char* NameOf(SwipeDirection direction);
+
 class Driver {
  public:
   static constexpr double SettleLimitSeconds = 120;

@@ -45,7 +45,7 @@ class Monkey {
       const int roll = Roll(100);
       if (roll < 35) {
         const auto direction = static_cast<SwipeDirection>(Roll(4));
-        Remember(fmt::format("swipe {}", static_cast<int>(direction)));
+        Remember(fmt::format("swipe {}", NameOf(direction)));
         driver.Swipe(direction);
       } else if (roll < 60) {
         const auto buttons = ReachableButtons(screen.Height);

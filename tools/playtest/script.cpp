@@ -42,13 +42,11 @@ engine::Vec2 ParsePoint(const std::string& x, const std::string& y) {
 }
 
 SwipeDirection ParseDirection(const std::string& text) {
-  static const std::map<std::string, SwipeDirection> directions{{"up", SwipeDirection::Up},
-                                                                {"down", SwipeDirection::Down},
-                                                                {"left", SwipeDirection::Left},
-                                                                {"right", SwipeDirection::Right}};
-  const auto found = directions.find(text);
-  if (found == directions.end()) throw DriverError("a swipe goes up, down, left or right, not " + text);
-  return found->second;
+  for (const SwipeDirection direction :
+       {SwipeDirection::Up, SwipeDirection::Down, SwipeDirection::Left, SwipeDirection::Right}) {
+    if (text == NameOf(direction)) return direction;
+  }
+  throw DriverError("a swipe goes up, down, left or right, not " + text);
 }
 
 // The rest of the line after the first `count` words, as it was written.
