@@ -15,6 +15,7 @@
 #include "playtest/buttons.h"
 #include "playtest/driver.h"
 #include "playtest/level_run.h"
+#include "playtest/tour_hud.h"
 #include "ui/gui_manager.h"
 
 namespace playtest {
@@ -236,6 +237,9 @@ int RunTour(const scene::GameOptions& options, const std::string& folder, std::o
                       driver.Settle();
                     }},
                    3);
+  // The moments that no button opens: cards, guides, the count of a win and the tutorials.
+  TourLevelMoments(game, obstacleLevel,
+                   [&](Driver& driver, const std::string& moment) { album.Take(driver, moment); });
   {
     // A win, at its moment and on the win screen.
     Driver driver(game, ReturningPlayer(1));
