@@ -9,7 +9,10 @@
 #include <string>
 
 #include "board/board_controller.h"
+#include "core/events/events.h"
+#include "core/events/query.h"
 #include "core/game_controller.h"
+#include "core/game_director.h"
 #include "data/game_data_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/canvas/pointer.h"
@@ -143,25 +146,17 @@ class Autoplay {
     return true;
   }
 
-  // The win's own button leads Home; after a loss the back key does, a popup at a time.
+  // The win's own button leads Home. A level that has run out of moves waits for more to be bought, so a
+  // loss goes Home the way the quit popup's confirmation does.
   bool LeaveLevel() {
-    if (const auto next = ButtonWhere("Win/TapToContinue/")) {
+    if (const auto next = ButtonWhere("Win/TapToContinue/"))
       Tap(next->Center);
-    } else if (++_backPresses <= MostBackPresses) {
-      engine::Input::PressBack();
-    } else {
-      std::string offered;
-      for (const playtest::ButtonSpot& button : playtest::ReachableButtons(Height()))
-        offered += " " + button.Path;
-      throw std::runtime_error("the end of the level leads nowhere near Home: " +
-                               Core::NameOf(Core::GUIManager::State().CurrentView) + " " +
-                               Core::NameOf(Core::GUIManager::State().CurrentPopup) + ", buttons" + offered);
-    }
+    else
+      Core::GameDirector::Events().HandleEvent(
+          Core::UIActionEvent(Core::Query::Create(Core::UIAction::BackToHome)));
     _hasLeft = true;
     return true;
   }
-
-  static constexpr int MostBackPresses = 4;
 
   int _level;
   playtest::SimplePlayer _player;
@@ -170,7 +165,6 @@ class Autoplay {
   bool _hasBegun = false;
   bool _hasLeft = false;
   int _swipes = 0;
-  int _backPresses = 0;
   int _quietFrames = 0;
 };
 

@@ -40,7 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Saving another key writes every value back as its text; the file must stay readable and keep its keys.
     std::vector<KeyedSaveFile::Entry> entries;
     for (const std::string& key : file.Keys()) entries.push_back({key, file.Find(key)->Text()});
-    if (KeyedSaveFile(KeyedSaveFile::Encode(entries)).Keys() != file.Keys()) std::abort();
+    const KeyedSaveFile saved(KeyedSaveFile::Encode(entries));
+    if (saved.Keys() != file.Keys()) std::abort();
+    for (const KeyedSaveFile::Entry& entry : entries)
+      if (saved.Find(entry.Key)->Text() != entry.Text) std::abort();
 
     for (const std::string& key : file.Keys()) {
       const PropertyReader value = *file.Find(key);
