@@ -15,31 +15,11 @@
 #include "ui/menu/main_menu_scoller.h"
 
 namespace menus_test {
-namespace {
-
 using namespace Core;
-
-class UIActionRecorder : public Component {
- public:
-  std::vector<std::string> Queries;
-
- protected:
-  void OnCreate() override { GameDirector::Events().AddEventHandler(this, &UIActionRecorder::OnUIAction); }
-  void OnDestroy() override {
-    GameDirector::Events().RemoveEventHandler(this, &UIActionRecorder::OnUIAction);
-  }
-
- private:
-  void OnUIAction(const UIActionEvent& event) { Queries.push_back(event.QueryStr); }
-};
-
-UIActionRecorder& Recorder() { return *Scene::Root().FindAllBelow<UIActionRecorder>().front(); }
-
-}  // namespace
 
 MenusGame::MenusGame(const std::optional<UserLocalData>& record, const scene::GameOptions& options)
     : _driver(options, record) {
-  Scene::Root().AddChild("UIActionRecorder").Add<UIActionRecorder>();
+  _log = support::UIActionLog::Start();
   _driver.Settle();
 }
 
@@ -82,14 +62,6 @@ void MenusGame::Press(const std::string& path) {
   _driver.Settle();
 }
 
-std::vector<std::string> MenusGame::TakePosted(UIAction action) {
-  std::vector<std::string> taken;
-  std::erase_if(Recorder().Queries, [&](const std::string& query) {
-    const bool isTaken = Query::GetQueryTypeEnum<UIAction>(query) == action;
-    if (isTaken) taken.push_back(query);
-    return isTaken;
-  });
-  return taken;
-}
+std::vector<std::string> MenusGame::TakePosted(UIAction action) { return _log->Take({action}); }
 
 }  // namespace menus_test

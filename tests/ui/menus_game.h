@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/handle.h"
 #include "playtest/driver.h"
+#include "support/ui_action_log.h"
 #include "ui/state.h"
 
 namespace Core {
@@ -40,6 +42,9 @@ class MenusGame {
   std::vector<std::string> TakePosted(Core::UIAction action);
 
   playtest::Driver _driver;
+
+ private:
+  engine::Handle<support::UIActionLog> _log;
 };
 
 }  // namespace menus_test
