@@ -4,7 +4,7 @@
 #include "core/singleton.h"
 #include "engine/application.h"
 #include "engine/scene/scene.h"
-#include "game_run.h"
+#include "support/state_log.h"
 
 namespace Core {
 namespace {
@@ -42,13 +42,12 @@ TEST(Singletons, AreMadeOnFirstUseWhenTheSceneHasNone) {
 
 TEST(GameDirector, PublishesEveryStateItIsSetToAlsoWhenItStaysTheSame) {
   const engine::Application application;
-  const StateLog states;
-  StateLog::States().clear();
+  const support::StateLog states;
   EXPECT_EQ(&GameDirector::Events(), &GameDirector::Events());
   GameDirector::SetState(GameState::Home);
   GameDirector::SetState(GameState::Home);
   GameDirector::SetState(GameState::Playing);
-  EXPECT_THAT(StateLog::States(),
+  EXPECT_THAT(support::StateLog::States(),
               ElementsAre(Pair(GameState::Home, GameState::Initialzing),
                           Pair(GameState::Home, GameState::Home), Pair(GameState::Playing, GameState::Home)));
   EXPECT_EQ(GameDirector::Instance().GameState(), GameState::Playing);

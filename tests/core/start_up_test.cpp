@@ -10,10 +10,14 @@
 #include "core/pooling/spawn_manager.h"
 #include "data/user/user_manager.h"
 #include "data/user/user_record_file.h"
+#include "engine/application.h"
 #include "engine/platform/clock.h"
-#include "game_run.h"
+#include "engine/platform/temp_folder.h"
 #include "log_viewer.h"
+#include "scene/game_scene.h"
+#include "support/game_run.h"
 #include "support/log_capture.h"
+#include "support/state_log.h"
 #include "support/virtual_display.h"
 #include "ui/gui_manager.h"
 #include "ui/menu/splash_view.h"
@@ -24,6 +28,7 @@ namespace {
 
 using engine::LogKind;
 using support::Eventually;
+using support::StateLog;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -34,9 +39,9 @@ const auto StartUpStates =
                 Pair(GameState::Loading, GameState::Initialzing), Pair(GameState::Home, GameState::Loading));
 
 TEST(StartUp, WalksInitialzingLoadingAndHomeWithoutAWindow) {
-  GameRun game;
-  ASSERT_TRUE(game.StepUntilHome());
-  EXPECT_THAT(StateLog::States(), StartUpStates);
+  support::GameRun game({}, {}, std::nullopt);
+  ASSERT_TRUE(game.StepUntilEntered(GameState::Home));
+  EXPECT_THAT(game.States(), StartUpStates);
   EXPECT_TRUE(game.Director().SpawnManager().IsReady());
   EXPECT_TRUE(game.Director().GUIManager().IsGUIReady());
   EXPECT_TRUE(game.Director().UserManager().UserLocalData().has_value());
@@ -54,11 +59,21 @@ TEST(StartUp, WalksInitialzingLoadingAndHomeInARealWindow) {
     if (equals != setting.npos)
       setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
   }
-  GameRun game({}, true);
-  ASSERT_TRUE(game.StepUntilHome());
-  EXPECT_THAT(StateLog::States(), StartUpStates);
+  // The playtest driver has no window, so this game is built as the game's own start builds it.
+  const engine::TempFolder player;
+  scene::GameOptions options;
+  options.App.WritableFolder = player.Path();
+  options.App.HasWindow = true;
+  engine::Application application(options.App);
+  const StateLog states;
+  scene::BuildGame(options);
+  for (int frame = 0;
+       frame < 30 / engine::Application::FixedStep && GameDirector::Instance().GameState() != GameState::Home;
+       ++frame)
+    application.Step();
+  ASSERT_THAT(StateLog::States(), StartUpStates);
 
-  game.Application.ShowFrame();
+  application.ShowFrame();
   const engine::PixelRect window = display.AwaitWindow("Pebbledrift");
   EXPECT_GT(window.Height, window.Width);
   // Something is drawn: the home page is no single colour.
@@ -72,15 +87,12 @@ TEST(StartUp, WalksInitialzingLoadingAndHomeInARealWindow) {
 
 // Game seconds from Loading to Home, for a player whose stored record has this level index.
 double LoadingSeconds(std::optional<int> levelIndex) {
-  GameRun game;
-  if (levelIndex) {
-    UserLocalData record;
-    record.LevelIndex = *levelIndex;
-    UserRecordFile::Save(record);
-  }
-  if (!game.StepUntil(GameState::Loading)) return -1;
+  std::optional<UserLocalData> record;
+  if (levelIndex) record.emplace().LevelIndex = *levelIndex;
+  support::GameRun game({}, {}, record);
+  if (!game.StepUntilEntered(GameState::Loading)) return -1;
   const double loadingAt = engine::Clock::Time();
-  if (!game.StepUntilHome()) return -1;
+  if (!game.StepUntilEntered(GameState::Home)) return -1;
   return engine::Clock::Time() - loadingAt;
 }
 
@@ -94,27 +106,27 @@ TEST(StartUp, WaitsHalfASecondLongerOnTheLoadingScreenBelowLevelIndexTen) {
 
 TEST(StartUp, EndsTheGameNamingAPooledTemplateThatCannotBeLoaded) {
   const support::LogCapture log;
-  GameRun game;
+  support::GameRun game({}, {}, std::nullopt);
   game.Director().SpawnManager()._poolPrefs.push_back({"Seaweed"});
-  EXPECT_FALSE(game.StepUntilHome());
+  EXPECT_FALSE(game.StepUntilEntered(GameState::Home));
   EXPECT_EQ(engine::Application::ExitCode(), 1);
   EXPECT_THAT(log.Messages(LogKind::Error), Contains(HasSubstr("Seaweed")));
-  EXPECT_THAT(StateLog::States(), ElementsAre(Pair(GameState::Initialzing, GameState::Initialzing)));
+  EXPECT_THAT(game.States(), ElementsAre(Pair(GameState::Initialzing, GameState::Initialzing)));
 }
 
 TEST(StartUp, EndsTheGameNamingAViewTemplateThatCannotBeLoaded) {
   const support::LogCapture log;
-  GameRun game;
+  support::GameRun game({}, {}, std::nullopt);
   game.Director().GUIManager()._popupPrefabs.push_back({{"PopupOfNothing"}, ViewType::PopupShop});
-  EXPECT_FALSE(game.StepUntilHome());
+  EXPECT_FALSE(game.StepUntilEntered(GameState::Home));
   EXPECT_EQ(engine::Application::ExitCode(), 1);
   EXPECT_THAT(log.Messages(LogKind::Error), Contains(HasSubstr("PopupOfNothing")));
 }
 
 TEST(StartUp, DropsTheSplashViewsHandlerWithAWarningAfterItIsGone) {
-  GameRun game;
-  ASSERT_TRUE(game.StepUntilHome());
-  game.Application.StepSeconds(3);
+  support::GameRun game({}, {}, std::nullopt);
+  ASSERT_TRUE(game.StepUntilEntered(GameState::Home));
+  game.App().StepSeconds(3);
   ASSERT_EQ(engine::Scene::Root().FindBelow<SplashView>(), nullptr);
 
   const support::LogCapture log;
@@ -125,16 +137,16 @@ TEST(StartUp, DropsTheSplashViewsHandlerWithAWarningAfterItIsGone) {
                "registered, removing handler now.  The object should remove this handler itself to "
                "minimize leaks."));
   // The other subscribers still hear of it.
-  EXPECT_EQ(StateLog::States().back().first, GameState::Home);
+  EXPECT_EQ(game.States().back().first, GameState::Home);
 }
 
 TEST(StartUp, StreamsTheLogToTheViewerNamedOnTheCommandLineOnceTheRecordIsLoaded) {
   const LogViewer viewer(TessikTarget::DefaultPort);
   scene::GameOptions options;
   options.LogViewer = "127.0.0.1";
-  GameRun game(options);
-  game.Application.Step();
-  ASSERT_TRUE(game.StepUntilHome());
+  support::GameRun game({}, options, std::nullopt);
+  game.App().Step();
+  ASSERT_TRUE(game.StepUntilEntered(GameState::Home));
   EXPECT_EQ(game.Director().UserManager().UserLocalData()->TessikIP, "127.0.0.1");
 
   engine::Log::Warning("The tide is turning");

@@ -9,6 +9,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/temp_folder.h"
 #include "engine/store/files.h"
+#include "support/frames.h"
 #include "support/web_server.h"
 
 namespace engine {

@@ -11,6 +11,7 @@
 #include "data/definitions/main_configs.h"
 #include "engine/platform/temp_folder.h"
 #include "support/game_run.h"
+#include "support/web_server.h"
 
 namespace services_test {
 

@@ -1,15 +1,19 @@
-// The whole game in a test process, for a player past the tutorials, in a writable folder of the test's own.
-// Header-only, for the test folders that link the scene and the playtest driver.
+// The whole game in a test process, without a window, in a writable folder of the test's own, with a record
+// of the states that it walks through. Header-only, for the test folders that link the scene and the playtest
+// driver.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/game_controller.h"
 #include "core/game_director.h"
 #include "data/game_data_manager.h"
+#include "engine/application.h"
 #include "playtest/driver.h"
-#include "support/web_server.h"
+#include "support/frames.h"
+#include "support/state_log.h"
 #include "ui/gui_manager.h"
 #include "ui/view.h"
 
@@ -17,17 +21,31 @@ namespace support {
 
 class GameRun {
  public:
-  explicit GameRun(const std::string& writableFolder, scene::GameOptions options = {},
-                   const Core::UserLocalData& record = playtest::ReturningPlayer(1))
+  // Without a folder it plays in a fresh temporary one. Without a record it starts as a new player, or on the
+  // record that the folder holds.
+  explicit GameRun(const std::string& writableFolder = {}, scene::GameOptions options = {},
+                   const std::optional<Core::UserLocalData>& record = playtest::ReturningPlayer(1))
       : _driver(WithFolder(writableFolder, std::move(options)), record) {}
 
   engine::Application& App() { return _driver.App(); }
   playtest::Driver& Driver() { return _driver; }
   static Core::GameDirector& Director() { return Core::GameDirector::Instance(); }
   static Core::GameState State() { return Director().GameState(); }
+  // Every state published since the game was built.
+  static const auto& States() { return StateLog::States(); }
 
   [[nodiscard]] bool StepUntil(const std::function<bool()>& condition) {
     return support::StepUntil(App(), condition);
+  }
+  // Runs frames until the game has entered `state`, for at most `seconds` of game time. False when it quits
+  // before.
+  [[nodiscard]] bool StepUntilEntered(Core::GameState state, double seconds = 30) {
+    for (int frame = 0; frame < seconds / engine::Application::FixedStep; ++frame) {
+      if (!States().empty() && States().back().first == state) return true;
+      if (engine::Application::ExitCode()) return false;
+      App().Step();
+    }
+    return false;
   }
   // True once the game is Home, the loading panel has gone and the current level is loaded.
   [[nodiscard]] bool ReachHome() {
@@ -49,6 +67,9 @@ class GameRun {
   }
 
   playtest::Driver _driver;
+  // The director publishes its first state in the game's second frame, so the log, made after the game,
+  // misses none.
+  StateLog _states;
 };
 
 }  // namespace support

@@ -102,14 +102,4 @@ std::vector<std::string> WebServer::PostedBodies() const {
   return _parts->Bodies;
 }
 
-bool StepUntil(engine::Application& application, const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    application.Step();
-    std::this_thread::sleep_for(500us);
-  }
-  return true;
-}
-
 }  // namespace support

@@ -1,13 +1,13 @@
 // A real HTTP server on a free loopback port, which can also misbehave in the ways that real ones do.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/application.h"
+// Tests of a server step the game until it has answered.
+#include "support/frames.h"
 
 namespace support {
 
@@ -55,9 +55,5 @@ class WebServer {
   struct Parts;
   std::unique_ptr<Parts> _parts;
 };
-
-// Runs frames, with room for the network between them, until the condition holds. False after 20 real
-// seconds.
-[[nodiscard]] bool StepUntil(engine::Application& application, const std::function<bool()>& condition);
 
 }  // namespace support
