@@ -1,41 +1,25 @@
 #include "atlas/bitmap.h"
 
-#include <SDL_image.h>
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cstring>
-#include <memory>
-#include <stdexcept>
+
+#include "engine/render/rgba_file.h"
 
 namespace atlas {
 namespace {
 
 constexpr int JpegQuality = 92;
-
-struct FreeSurface {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
-
-void Check(bool succeeded, const std::filesystem::path& file) {
-  if (!succeeded) throw std::runtime_error(fmt::format("{}: {}", file.string(), SDL_GetError()));
-}
+// The pixels are handed on as the bytes of a file in memory.
+static_assert(sizeof(Pixel) == 4);
 
 }  // namespace
 
 Bitmap::Bitmap(int width, int height) : _width(width), _height(height), _pixels(width * height) {}
 
 Bitmap Bitmap::Load(const std::filesystem::path& file) {
-  const Surface loaded(IMG_Load(file.c_str()));
-  Check(loaded != nullptr, file);
-  const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  Check(rgba != nullptr, file);
-  Bitmap bitmap(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const char*>(rgba->pixels) + y * rgba->pitch;
-    std::memcpy(&bitmap.At(0, y), row, rgba->w * sizeof(Pixel));
-  }
+  const engine::RgbaPicture picture = engine::ReadRgbaFile(file);
+  Bitmap bitmap(picture.Width, picture.Height);
+  std::memcpy(bitmap._pixels.data(), picture.Bytes.data(), picture.Bytes.size());
   return bitmap;
 }
 
@@ -69,13 +53,7 @@ void Bitmap::PasteExtruded(const Bitmap& sprite, int x, int y, int padding) {
 }
 
 void Bitmap::Save(const std::filesystem::path& file) const {
-  // SDL only reads the pixels, but has no constant surfaces.
-  const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(_pixels.data()), _width, _height,
-                                                        32, _width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
-  Check(view != nullptr, file);
-  const int result = file.extension() == ".jpg" ? IMG_SaveJPG(view.get(), file.c_str(), JpegQuality)
-                                                : IMG_SavePNG(view.get(), file.c_str());
-  Check(result == 0, file);
+  engine::WriteRgbaFile(file, _width, _height, &_pixels.data()->R, JpegQuality);
 }
 
 }  // namespace atlas

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/platform/temp_folder.h"
 #include "engine/scene/per_run.h"
