@@ -19,6 +19,7 @@
 #include "support/log_capture.h"
 #include "support/state_log.h"
 #include "support/virtual_display.h"
+#include "support/waiting.h"
 #include "ui/gui_manager.h"
 #include "ui/menu/splash_view.h"
 #include "ui/view_type.h"

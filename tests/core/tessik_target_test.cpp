@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "log_viewer.h"
-#include "support/child_process.h"
+#include "support/waiting.h"
 
 namespace Core {
 namespace {

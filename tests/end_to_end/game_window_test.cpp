@@ -9,6 +9,7 @@
 #include "engine/platform/temp_folder.h"
 #include "engine/render/image_file.h"
 #include "support/virtual_display.h"
+#include "support/waiting.h"
 
 namespace {
 

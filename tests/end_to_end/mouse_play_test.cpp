@@ -12,6 +12,7 @@
 #include "playtest/buttons.h"
 #include "playtest/driver.h"
 #include "support/virtual_display.h"
+#include "support/waiting.h"
 
 namespace {
 

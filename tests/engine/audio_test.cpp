@@ -8,9 +8,9 @@
 #include "engine/platform/temp_folder.h"
 #include "engine/scene/scene.h"
 #include "engine/store/files.h"
-#include "support/frames.h"
 #include "support/log_capture.h"
 #include "support/sound_check.h"
+#include "support/waiting.h"
 
 namespace engine {
 namespace {

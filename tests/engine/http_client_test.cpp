@@ -6,7 +6,7 @@
 
 #include "engine/net/web_address.h"
 #include "engine/platform/temp_folder.h"
-#include "support/frames.h"
+#include "support/waiting.h"
 #include "support/web_server.h"
 
 namespace engine {

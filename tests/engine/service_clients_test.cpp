@@ -9,7 +9,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/temp_folder.h"
 #include "engine/store/files.h"
-#include "support/frames.h"
+#include "support/waiting.h"
 #include "support/web_server.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include "engine/application.h"
 #include "engine/scene/routines.h"
 #include "services/download_file_util.h"
-#include "support/frames.h"
+#include "support/waiting.h"
 #include "support/web_server.h"
 
 namespace services_test {

@@ -5,12 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <thread>
+
+#include "support/waiting.h"
 
 namespace support {
 namespace {
@@ -21,16 +21,6 @@ std::string ReadAll(const std::string& path) {
 }
 
 }  // namespace
-
-bool Eventually(const std::function<bool()>& condition) {
-  using namespace std::chrono_literals;
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
-}
 
 ChildProcess::ChildProcess(std::vector<std::string> command) {
   std::vector<char*> arguments;

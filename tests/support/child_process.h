@@ -1,7 +1,6 @@
 // Another program, run for as long as this object lives.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,9 +8,6 @@
 #include "engine/platform/temp_folder.h"
 
 namespace support {
-
-// Asks again and again, and answers false when the condition still fails after a generous time.
-bool Eventually(const std::function<bool()>& condition);
 
 class ChildProcess {
  public:

@@ -12,8 +12,8 @@
 #include "data/game_data_manager.h"
 #include "engine/application.h"
 #include "playtest/driver.h"
-#include "support/frames.h"
 #include "support/state_log.h"
+#include "support/waiting.h"
 #include "ui/gui_manager.h"
 #include "ui/view.h"
 

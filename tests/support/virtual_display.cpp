@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "support/waiting.h"
+
 namespace support {
 
 VirtualDisplay::VirtualDisplay(int width, int height)

@@ -7,7 +7,7 @@
 #include <vector>
 
 // Tests of a server step the game until it has answered.
-#include "support/frames.h"
+#include "support/waiting.h"
 
 namespace support {
 

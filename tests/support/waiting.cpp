@@ -1,4 +1,4 @@
-#include "support/frames.h"
+#include "support/waiting.h"
 
 #include <chrono>
 #include <thread>
@@ -6,6 +6,15 @@
 namespace support {
 
 using namespace std::chrono_literals;
+
+bool Eventually(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
 
 bool StepUntil(engine::Application& application, const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + 20s;
