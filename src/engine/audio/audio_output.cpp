@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 #include <optional>
 #include <stdexcept>
 
@@ -30,6 +34,26 @@ struct Output {
   double FramesOwed = 0;
 };
 
+#if defined(__linux__)
+// The system's sound library writes each step of a failed search for a device to standard error, which
+// buries the one line that matters. Its reason reaches SDL's error text all the same.
+void QuietSoundLibrary(const char*, int, const char*, int, const char*, ...) {}
+
+// Quiets that library, if SDL uses it. Its handle stays open, so that the setting lasts for the process.
+void SilenceSoundLibrary() {
+  static const bool once = [] {
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return false;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"));
+    return setHandler && setHandler(QuietSoundLibrary) == 0;
+  }();
+  static_cast<void>(once);
+}
+#else
+void SilenceSoundLibrary() {}
+#endif
+
 void FillDevice(void* mixer, Uint8* bytes, int length) {
   static_cast<Mixer*>(mixer)->Render({reinterpret_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t)});
 }
@@ -45,10 +69,11 @@ bool OpenDevice() {
                              .samples = DeviceBufferFrames,
                              .callback = FillDevice,
                              .userdata = &output.Mixer};
+  SilenceSoundLibrary();
   const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (hasDriver) output.Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (output.Device == 0) {
-    Log::Info(std::string("No sound: ") + SDL_GetError());
+    Log::Warning(std::string("No sound device, so the game plays silent: ") + SDL_GetError());
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
