@@ -9,6 +9,7 @@
 #include "engine/platform/folders.h"
 #include "engine/platform/temp_folder.h"
 #include "engine/render/image_file.h"
+#include "engine/render/software_renderer.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/render/sprite_view.h"
 #include "engine/scene/per_run.h"
@@ -186,6 +187,18 @@ TEST_F(Drawing, FineDetailBlendsWhenShrunk) {
   const Sprite& stripes = MakeSprite(800, [](int x, int) { return Opaque | (x / 8 % 2 ? White : Black); });
   AddBox(_canvas, {0, 0}, {13, 13}).Add<Image>(&stripes);
   for (const Pixel color : ColorsIn({2, 2, 9, 9})) EXPECT_NEAR(color & 255, 128, 12);
+}
+
+TEST_F(Drawing, APhoneOfTheArtsDensityShowsItsEveryPixel) {
+  // The art is drawn for 1080 pixels across; on this screen that is 5.4 pixels to a unit.
+  constexpr int Dense = 1080, Side = 540;
+  const Sprite& stripes = MakeSprite(Side, [](int x, int) { return Opaque | (x % 2 ? White : Black); });
+  AddBox(_canvas, {0, 0}, {100, 100}).Add<Image>(&stripes);
+  Bitmap phone(Dense, Dense * Height / Width);
+  Rasterise(DrawScene({0, 0, phone.Width(), phone.Height()}), phone);
+  std::set<Pixel> colors;
+  for (int x = 10; x < Side - 10; ++x) colors.insert(phone.Row(phone.Height() - Side / 2)[x] & 0xFFFFFF);
+  EXPECT_THAT(colors, ElementsAre(Black, White));
 }
 
 TEST_F(Drawing, PagesAreReadOnlyWhenSeenAndIdleOnesMakeRoom) {

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/group.h"
 #include "engine/render/bounds.h"
+#include "engine/render/software_renderer.h"
 #include "engine/render/text_cache.h"
 #include "engine/scene/per_run.h"
 #include "stage.h"
@@ -81,6 +82,26 @@ TEST_F(Labels, OutlineAndShadowSurroundTheLettersAndFadeWithThem) {
   _node.Add<Group>().Alpha = 0.5f;
   EXPECT_EQ(ColorAt(100, 200), 0x800000u);
   EXPECT_EQ(ColorAt(static_cast<int>(bare.Min.x) - 3, 200), 0x000080u);
+}
+
+TEST_F(Labels, ADenseScreenGetsLettersPaintedForIt) {
+  // Soft edge pixels for each fully inked one: letters painted for the screen's pixels keep their edges
+  // about one pixel wide, so on twice the pixels the share nearly halves; stretched letters would raise it.
+  const auto softShare = [](int density) {
+    Bitmap picture(density * Width, density * Height);
+    Rasterise(DrawScene({0, 0, picture.Width(), picture.Height()}), picture);
+    double soft = 0, full = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+      for (int x = 0; x < picture.Width(); ++x) {
+        const Pixel red = picture.Row(y)[x] >> 16 & 255;
+        soft += red > 40 && red < 215;
+        full += red >= 215;
+      }
+    }
+    return soft / full;
+  };
+  const double single = softShare(1), twice = softShare(2);
+  EXPECT_LT(twice, 0.8 * single);
 }
 
 TEST_F(Labels, PicturesDoNotPileUpWhileATextPulsesOrCounts) {
