@@ -2,6 +2,8 @@
 // back Home, as a returning player. Each round plays in a fresh folder under TMPDIR, whose file system
 // decides what the disk syncs of the saved record cost: TMPDIR=/dev/shm sets them aside.
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "autoplay.h"
 #include "frame_record.h"
@@ -70,6 +72,30 @@ void LevelFromHomeAndBack(benchmark::State& state) {
   state.counters["times_real_time"] =
       static_cast<double>(frames.Count()) * engine::Application::FixedStep / realSeconds;
 }
+// Round after round in one game, without drawing: the memory that the logic holds should stay flat.
+void ManyRoundsInOneGame(benchmark::State& state) {
+  const auto rounds = static_cast<int>(state.range(0));
+  const int level = bench::BusiestLevel();
+  std::vector<double> residentAfterRound;
+  int wins = 0;
+  for (auto _ : state) {
+    playtest::Driver driver({}, playtest::ReturningPlayer(level));
+    driver.Settle();
+    for (int round = 0; round < rounds; ++round) {
+      bench::Autoplay autoplay(level, static_cast<std::uint64_t>(round) + 1);
+      while (autoplay.BeforeFrame()) driver.App().Step();
+      wins += autoplay.Won() ? 1 : 0;
+      residentAfterRound.push_back(bench::ResidentMegabytes());
+    }
+  }
+  for (const std::size_t round : {std::size_t{1}, residentAfterRound.size() / 2, residentAfterRound.size()})
+    state.counters["resident_after_round_" + std::to_string(round) + "_MB"] =
+        residentAfterRound.at(round - 1);
+  state.counters["wins"] = wins;
+  state.counters["peak_MB"] = bench::PeakMegabytes();
+}
+BENCHMARK(ManyRoundsInOneGame)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(200);
+
 BENCHMARK(LevelFromHomeAndBack)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

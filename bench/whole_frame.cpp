@@ -16,7 +16,7 @@ namespace {
 void WholeFrames(benchmark::State& state) {
   const auto rounds = static_cast<int>(state.range(0));
   const int level = bench::BusiestLevel();
-  bench::FrameRecord frames;
+  bench::FrameRecord frames, framesOnCore{true};
   std::vector<double> residentAfterRound;
   int wins = 0;
   for (auto _ : state) {
@@ -32,20 +32,29 @@ void WholeFrames(benchmark::State& state) {
       bench::Autoplay autoplay(level, static_cast<std::uint64_t>(round) + 1);
       for (bool isOn = true; isOn;) {
         isOn = autoplay.BeforeFrame();
-        if (autoplay.Started()) frames.Begin();
+        if (autoplay.Started()) {
+          frames.Begin();
+          framesOnCore.Begin();
+        }
         app.Step();
         app.ShowFrame();
-        if (autoplay.Started()) frames.End();
+        if (autoplay.Started()) {
+          framesOnCore.End();
+          frames.End();
+        }
       }
       wins += autoplay.Won() ? 1 : 0;
       residentAfterRound.push_back(bench::ResidentMegabytes());
     }
   }
   // Flat memory holds about as much after the last round as after the first and the middle one.
-  for (const std::size_t round : {std::size_t{1}, residentAfterRound.size() / 2, residentAfterRound.size()})
+  for (const std::size_t round :
+       {std::size_t{1}, std::max<std::size_t>(1, residentAfterRound.size() / 2), residentAfterRound.size()})
     state.counters["resident_after_round_" + std::to_string(round) + "_MB"] =
         residentAfterRound.at(round - 1);
   frames.Report(state);
+  // The main thread's part; a renderer in software draws on threads of its own as well.
+  framesOnCore.Report(state, "main_thread_");
   state.counters["level"] = level;
   state.counters["wins"] = wins;
   state.counters["peak_MB"] = bench::PeakMegabytes();
