@@ -13,17 +13,6 @@ namespace {
 
 using namespace Core;
 
-class UIActionRecorder : public Component {
- public:
-  std::vector<UIActionEvent> Seen;
-
- protected:
-  void OnCreate() override { GameDirector::Events().AddEventHandler(this, &UIActionRecorder::OnUIAction); }
-
- private:
-  void OnUIAction(const UIActionEvent& event) { Seen.emplace_back(event.QueryStr); }
-};
-
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
   if (at == std::string::npos) throw std::logic_error("No " + from + " in the text");
@@ -32,16 +21,10 @@ std::string Replace(std::string text, const std::string& from, const std::string
 
 }  // namespace
 
-const std::vector<UIActionEvent>& RecordUIActions() {
-  return engine::Scene::Root().AddChild("UIActionRecorder").Add<UIActionRecorder>().Seen;
-}
-
-std::vector<Progress> ProgressIn(const std::vector<UIActionEvent>& actions) {
+std::vector<Progress> ProgressIn(const support::UIActionLog& log) {
   std::vector<Progress> progress;
-  for (const UIActionEvent& event : actions)
-    if (event.UIActionType == UIAction::Loading)
-      progress.push_back(
-          {Query::GetInt("percent", event.QueryStr), Query::GetString("message", event.QueryStr)});
+  for (const std::string& query : log.Posted({UIAction::Loading}))
+    progress.push_back({Query::GetInt("percent", query), Query::GetString("message", query)});
   return progress;
 }
 

@@ -11,6 +11,7 @@
 #include "data/definitions/main_configs.h"
 #include "engine/platform/temp_folder.h"
 #include "support/game_run.h"
+#include "support/ui_action_log.h"
 #include "support/web_server.h"
 
 namespace services_test {
@@ -24,9 +25,8 @@ struct Progress {
   bool operator==(const Progress&) const = default;
 };
 
-// Every UI action, for as long as the game runs.
-const std::vector<Core::UIActionEvent>& RecordUIActions();
-std::vector<Progress> ProgressIn(const std::vector<Core::UIActionEvent>& actions);
+// The loading panel's progress, in the order posted.
+std::vector<Progress> ProgressIn(const support::UIActionLog& log);
 
 // A data server laid out as the packer lays it out, serving the files that the game ships with.
 class DataServer {

@@ -37,7 +37,7 @@ struct Download : testing::Test {
 
 TEST_F(Download, AnUpdateArrivesAndIsPlayed) {
   GameRun game(Player);
-  const auto& actions = RecordUIActions();
+  const auto& actions = support::UIActionLog::Start();
   MainConfigs manifest = Server.Manifest();
   Server.Install(Player, manifest);
   EntryOf(manifest, LevelFile).Version = 2;
@@ -57,7 +57,7 @@ TEST_F(Download, AnUpdateArrivesAndIsPlayed) {
 
 TEST_F(Download, EachFileButTheLastReportsItsPathAndTheLastCompletes) {
   GameRun game(Player);
-  const auto& actions = RecordUIActions();
+  const auto& actions = support::UIActionLog::Start();
   MainConfigs manifest = Server.Manifest();
   Server.Install(Player, manifest);
   // One raised version, and two files that the player's folder has lost.
@@ -79,7 +79,7 @@ TEST_F(Download, EachFileButTheLastReportsItsPathAndTheLastCompletes) {
 
 TEST_F(Download, WithoutAnAddressTheGameAsksNobody) {
   GameRun game(Player);
-  const auto& actions = RecordUIActions();
+  const auto& actions = support::UIActionLog::Start();
   ASSERT_TRUE(game.ReachHome());
   EXPECT_THAT(ProgressIn(actions),
               ElementsAre(Progress{1, "Start Downloading..."}, Progress{100, "Completed"}));

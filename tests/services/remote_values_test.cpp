@@ -21,16 +21,15 @@ int FreeCharges(int skillId) {
 }
 
 // What the combo bar shows after a swipe with two merges, as the board reports one.
-float ComboBarAfterTwoMerges(const std::vector<Core::UIActionEvent>& actions) {
+float ComboBarAfterTwoMerges(const support::UIActionLog& actions) {
   using Core::BoardAction;
   Core::Post(Core::UIAction::Play);
   Core::Post(BoardAction::MergeAt, {Core::Query::Pair("row", 0), Core::Query::Pair("col", 0)});
   Core::Post(BoardAction::MergeAt, {Core::Query::Pair("row", 0), Core::Query::Pair("col", 2)});
   Core::Post(BoardAction::DispatchCompleted);
-  for (auto event = actions.rbegin(); event != actions.rend(); ++event)
-    if (event->UIActionType == Core::UIAction::ComboPointChange)
-      return Core::Query::GetFloat("point", event->QueryStr);
-  throw std::logic_error("The combo bar did not move");
+  const std::vector<std::string> moves = actions.Posted({Core::UIAction::ComboPointChange});
+  if (moves.empty()) throw std::logic_error("The combo bar did not move");
+  return Core::Query::GetFloat("point", moves.back());
 }
 
 struct RemoteValues : testing::TestWithParam<Manner> {
@@ -42,7 +41,7 @@ struct RemoteValues : testing::TestWithParam<Manner> {
 TEST_P(RemoteValues, ChangeTheRewardTheComboBarAndTheCharges) {
   Server.Serve("/values", Reply{.Body = Values, .Manner = GetParam()});
   GameRun game(Folder / "player", {.ConfigUrl = Server.Url("/values")});
-  const auto& actions = RecordUIActions();
+  const auto& actions = support::UIActionLog::Start();
   ASSERT_TRUE(game.ReachHome());
   if (GetParam() == Manner::Held) {
     EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), 300) << "the built-in value holds until the values come";
@@ -70,7 +69,7 @@ TEST(RemoteValuesFailing, LeaveTheBuiltInValuesForTheRun) {
     support::WebServer server;
     server.Serve("/values", failure);
     GameRun game(folder / "player", {.ConfigUrl = server.Url("/values")});
-    const auto& actions = RecordUIActions();
+    const auto& actions = support::UIActionLog::Start();
     ASSERT_TRUE(game.ReachHome());
     ASSERT_TRUE(game.StepUntil([&server] { return !server.Requests().empty(); }));
     game.App().StepSeconds(1);
@@ -84,7 +83,7 @@ TEST(RemoteValuesFailing, LeaveTheBuiltInValuesForTheRun) {
 TEST(RemoteValuesOffline, TheBuiltInValuesHold) {
   engine::TempFolder folder;
   GameRun game(folder / "player");
-  const auto& actions = RecordUIActions();
+  const auto& actions = support::UIActionLog::Start();
   ASSERT_TRUE(game.ReachHome());
   ASSERT_TRUE(game.StepUntil([] { return AnalyticsManager::RemoteConfigLoaded(); }));
   EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), 300);
