@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/anim/particles.h"
 #include "engine/anim/tween.h"
 #include "engine/canvas/image.h"
@@ -50,6 +52,28 @@ TEST(HeadlessRun, TheSameSeedDrawsTheSameFrame) {
   };
   EXPECT_EQ(pixels(PictureOfARun(7)), pixels(first));
   EXPECT_NE(pixels(PictureOfARun(8)), pixels(first));
+}
+
+// In real time, frames keep to the cap, and a frame that stalls does not throw the game far ahead.
+TEST(HeadlessRun, RealTimeFramesKeepToTheCapAndAStallIsOneShortStep) {
+  Application app;
+  Clock::SetTargetFrameRate(20);
+  std::vector<float> steps;
+  Routines::Start(Scene::Root(), [](std::vector<float>& seen) -> Routine {
+    co_await NextFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    for (int frame = 0; frame < 3; ++frame) {
+      co_await NextFrame();
+      seen.push_back(Clock::DeltaTime());
+    }
+    while (Clock::RealTime() < 0.6) co_await NextFrame();
+    Application::Quit(3);
+  }(steps));
+
+  EXPECT_EQ(app.Run(), 3);
+  EXPECT_THAT(steps, testing::Contains(Clock::LongestStep));
+  EXPECT_LT(Clock::Time(), Clock::RealTime() - 0.2);
+  EXPECT_LE(Clock::FrameCount(), 12 + 2) << "0.6 s at 20 frames a second";
 }
 
 }  // namespace
