@@ -5,6 +5,7 @@
 #include "board/board_controller.h"
 #include "data/user/user_record_file.h"
 #include "engine/platform/log.h"
+#include "pack/project_content.h"
 #include "playtest/driver.h"
 
 namespace playtest {
@@ -80,6 +81,28 @@ TEST_F(GameRulesTest, ALevelClosedToSwipesWithNothingElseToPressWaitsForEver) {
 TEST_F(GameRulesTest, AnErrorInTheLogBreaksTheNextFrame) {
   engine::Log::Error("the tide went out");
   EXPECT_EQ(BrokenAtRest(), "the log holds an error: the tide went out");
+}
+
+// The merge goes above every goal and is removed, so that the swipe's refill leaves no plain pebble but the
+// new ones, as the top-up of a bare board would; it is still the swipe's one refill.
+TEST(GameRulesRefillTest, ASwipeThatLeavesOnlyItsNewPebblesRefilledOnce) {
+  Driver driver({}, ReturningPlayer(1));
+  GameRules rules(driver);
+  std::optional<std::string> broken;
+  driver.WatchFrames([&] {
+    if (!broken) broken = rules.CheckFrame();
+  });
+  driver.Settle();
+  constexpr int Level = 1000;
+  pack::WriteLevelFile(
+      driver.DataFolder(),
+      {{Level, pack::ParseLevel("goals 1 x 16\nmoves 99\ndrops 2\nboard\n  16 16\n  #  #\n")}});
+  driver.Play(Level);
+  driver.Settle();
+  driver.Swipe(SwipeDirection::Left);
+  driver.Settle();
+  EXPECT_EQ(broken.value_or(""), "");
+  EXPECT_EQ(rules.CheckAtRest().value_or(""), "");
 }
 
 }  // namespace

@@ -72,13 +72,6 @@ void OnLog(const std::string& message, const std::string&, engine::LogKind kind)
     Tally().LastError = message;
 }
 
-// The only plain pieces are the ones just dropped.
-bool IsTopUp(const Core::BoardState& snapshot) {
-  int plain = 0;
-  for (const Core::BoardObjectData& data : snapshot.Data) plain += data.IsNormalMergeObj();
-  return plain > 0 && plain == static_cast<int>(snapshot.RandomCells.size());
-}
-
 bool IsClose(Vec2 a, Vec2 b) { return glm::distance(a, b) <= Closeness; }
 
 bool TakesInput(const engine::HitArea* hit) {
@@ -166,11 +159,11 @@ std::optional<std::string> GameRules::FollowMoves(const Core::BoardController& b
   if (_unendedMoves > 1) return fmt::format("{} counted moves are under way at once", _unendedMoves);
 
   // A new snapshot of a swipe. An undo's, which copies an earlier one, comes when no counted move is under
-  // way; a board that a swipe left without plain pieces is topped up, with a snapshot of its own.
+  // way; a board that a swipe left without plain pieces is topped up, with a snapshot of its own, in the
+  // frame that the step ends. By what it holds a top-up cannot be told from a refill whose merges all went.
   const Core::BoardState* snapshot = board.CurrentState();
   const bool isNew = snapshot && snapshot != std::exchange(_lastSnapshot, snapshot);
-  if (isNew && snapshot->Move != Core::BoardMove{} && _unendedMoves > 0 && !IsTopUp(*snapshot))
-    ++_refillsOfMove;
+  if (isNew && snapshot->Move != Core::BoardMove{} && _unendedMoves > 0 && newEnds == 0) ++_refillsOfMove;
   // One without a swipe: a skill or a shuffle reshaped the board, or a level began.
   if (isNew && snapshot->Move == Core::BoardMove{}) ++_reshapes;
   return std::nullopt;
