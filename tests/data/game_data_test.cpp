@@ -8,7 +8,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class GameData : public ShippedContent {};
+// The game's own tuning changes with the campaign, so these tests ship a sheet of overrides of their own.
+class GameData : public ShippedContent {
+ protected:
+  GameData() {
+    Put(Streaming(GameConst::LevelDefinitionOverrideTableFieName),
+        "Tuning\nLevelName,Cost,LimitMoves,CoinReward\n4,100,24,250\n");
+  }
+};
 
 TEST_F(GameData, LoadsEverythingAndTheCurrentLevel) {
   ShipLevels(Numbered(1, 5));
@@ -112,7 +119,7 @@ TEST_F(GameData, AnswersTheSkillsAndTheirPrices) {
 }
 
 TEST_F(GameData, AppliesTheOverrideRowAtEveryLoad) {
-  // The project's sheet tunes level 4 to a fee of 100, 24 moves and a reward of 250.
+  // The tests' sheet tunes level 4 to a fee of 100, 24 moves and a reward of 250.
   Levels levels = Numbered(1, 12);
   levels[4] = Level(4, "cost 60\nreward 80\nextra 900");
   ShipLevels(levels);
