@@ -5,7 +5,7 @@
 #include "board/board_controller.h"
 #include "data/user/user_record_file.h"
 #include "engine/platform/log.h"
-#include "pack/project_content.h"
+#include "own_level.h"
 #include "playtest/driver.h"
 
 namespace playtest {
@@ -93,12 +93,7 @@ TEST(GameRulesRefillTest, ASwipeThatLeavesOnlyItsNewPebblesRefilledOnce) {
     if (!broken) broken = rules.CheckFrame();
   });
   driver.Settle();
-  constexpr int Level = 1000;
-  pack::WriteLevelFile(
-      driver.DataFolder(),
-      {{Level, pack::ParseLevel("goals 1 x 16\nmoves 99\ndrops 2\nboard\n  16 16\n  #  #\n")}});
-  driver.Play(Level);
-  driver.Settle();
+  PlayOwnLevel(driver, "goals 1 x 16\nmoves 99\ndrops 2\nboard\n  16 16\n  #  #\n");
   driver.Swipe(SwipeDirection::Left);
   driver.Settle();
   EXPECT_EQ(broken.value_or(""), "");

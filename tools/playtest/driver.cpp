@@ -115,11 +115,11 @@ bool Driver::IsSettled() const {
   if (engine::Routines::CountWaitingForTime() > 0 || engine::Tweens::CountFinite() > 0 ||
       engine::MainThread::IsWorkPending() || engine::Input::HasQueuedEvents())
     return false;
-  // Swipes that are queued while the level is paused or over wait for the player to play on.
+  // Swipes that are queued while the level is paused, over or out of moves wait for the player to play on.
   auto* game = Game();
   const bool isInPlay = game && !game->IsPause() && !game->IsWin();
   if (auto* board = Board()) {
-    if (isInPlay && board->QueuedSwipeCount() > 0) return false;
+    if (isInPlay && board->GetMoveLeft() != 0 && board->QueuedSwipeCount() > 0) return false;
     if (board->IsStepUnderWay() && !board->IsAwaitingPlayer()) return false;
   }
   return true;
