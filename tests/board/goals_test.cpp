@@ -4,12 +4,13 @@
 #include "core/game_controller.h"
 #include "core/game_director.h"
 #include "data/game_data_manager.h"
-#include "ui_action_log.h"
+#include "support/ui_action_log.h"
 
 namespace board_test {
 namespace {
 
 using namespace Core;
+using support::UIActionLog;
 
 struct GoalCase {
   const char* Why;

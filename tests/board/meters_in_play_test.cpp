@@ -3,13 +3,14 @@
 #include "board_table.h"
 #include "core/game_controller.h"
 #include "core/game_director.h"
+#include "support/ui_action_log.h"
 #include "ui/gui_manager.h"
-#include "ui_action_log.h"
 
 namespace board_test {
 namespace {
 
 using namespace Core;
+using support::UIActionLog;
 using testing::FloatEq;
 
 StarRewardHandler& Stars() { return GameDirector::Instance().StarRewardHandler(); }

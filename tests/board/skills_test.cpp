@@ -6,12 +6,13 @@
 #include "casts.h"
 #include "core/game_controller.h"
 #include "core/pooling/spawn_manager.h"
-#include "ui_action_log.h"
+#include "support/ui_action_log.h"
 
 namespace board_test {
 namespace {
 
 using namespace Core;
+using support::UIActionLog;
 
 std::vector<std::string> CellsOf(const std::string& picture) {
   std::vector<std::string> cells;

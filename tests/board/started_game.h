@@ -10,9 +10,11 @@
 
 #include "data/user/user_local_data.h"
 #include "playtest/driver.h"
-#include "ui_action_log.h"
+#include "support/ui_action_log.h"
 
 namespace board_test {
+
+using support::UIActionLog;
 
 class StartedGame : public testing::Test {
  protected:
