@@ -1,47 +1,11 @@
 // The cost of a publication on the bus, and proof that it allocates nothing once the bus has warmed up.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter/allocation_counter.h"
 #include "core/events/event_manager.h"
 #include "core/events/events.h"
 #include "engine/application.h"
 #include "engine/scene/scene.h"
-
-// Every form of allocation without an alignment of its own comes here, and so does every matching release:
-// a form left out would pair the sanitizers' allocator with this one.
-namespace {
-
-std::atomic<std::size_t> allocations{0};
-
-void* Allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-
-void* AllocateOrThrow(std::size_t size) {
-  if (void* memory = Allocate(size)) return memory;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) { return AllocateOrThrow(size); }
-[[gnu::noinline]] void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  return Allocate(size);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  return Allocate(size);
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete[](void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace {
 
@@ -80,10 +44,10 @@ void Publish(benchmark::State& state) {
 
   BoardActionEvent merge(Query::Create(BoardAction::MergeAt, {"row=1", "col=2", "id=3"}));
   bus.HandleEvent(merge);
-  const std::size_t before = allocations.load();
+  const std::size_t before = AllocationCount.load();
   for (auto _ : state) bus.HandleEvent(merge);
   // Read before the counters are stored, which allocates.
-  const auto allocated = static_cast<double>(allocations.load() - before);
+  const auto allocated = static_cast<double>(AllocationCount.load() - before);
   state.counters["allocations"] = allocated;
   state.counters["allocations_per_publication"] =
       benchmark::Counter(allocated, benchmark::Counter::kAvgIterations);

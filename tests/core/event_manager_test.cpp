@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "allocation_counter.h"
+#include "allocation_counter/allocation_counter.h"
 #include "core/events/events.h"
 #include "core/events/main_thread_task_context.h"
 #include "engine/application.h"

@@ -1,4 +1,4 @@
-#include "allocation_counter.h"
+#include "allocation_counter/allocation_counter.h"
 
 #include <cstdlib>
 #include <new>
