@@ -17,7 +17,12 @@ const DebuffDefinition& DebuffOf(int debuffId) {
 
 }  // namespace
 
-void BoardObject::SetBoardObjectData(BoardObjectData data) { _data = std::move(data); }
+void BoardObject::SetBoardObjectData(BoardObjectData data) {
+  _data = std::move(data);
+  // A record put back by an undo, a shuffle, a swap or the refresh may be of another size than the last one:
+  // a wreck that comes back is drawn across its cells again.
+  RefreshHomePosition();
+}
 
 bool BoardObject::IsAffectedByMergeNearBy() const {
   return IsHaveAbility(CellAbility::DestroyByMergeNearBy) && DebuffId() > 0;

@@ -1,4 +1,6 @@
 // Undo takes back the last swipe, and only the cells: each case a small board played through the whole game.
+#include <glm/geometric.hpp>
+
 #include "board_table.h"
 #include "casts.h"
 #include "core/game_controller.h"
@@ -48,6 +50,25 @@ TEST_F(Undo, SendsThePiecesOfTheLastSwipeBack) {
     EXPECT_EQ(board.GetMoveLeft(), movesLeft);
     EXPECT_TRUE(board.CanMove());
   }
+}
+
+// The merge beside the wreck breaks it, so that its cells hold empty records until the undo brings it back.
+TEST_F(Undo, DrawsAWreckItBringsBackAcrossItsCellsAgain) {
+  const char* const before = "w1 w1 2 2 / w1 w1 . . / . . . . / . . . .";
+  BoardController& board = _table.Play(before);
+  const auto tileAt = [&board](int row, int col) { return board.GetCellAt(row, col).Position(); };
+  const float cell = glm::distance(tileAt(0, 0), tileAt(0, 1));
+  _table.Swipe(Left);
+  ASSERT_EQ(_table.Picture(), ". . 4 . / . . . . / . . . . / . . . .");
+  ASSERT_EQ(CastUndo(), 1);
+  ASSERT_EQ(_table.Picture(), before);
+  // A wreck is two cells wide and high: each of its views rests half a cell right of and above its tile.
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 2; ++col) {
+      SCOPED_TRACE(testing::Message() << "the wreck's view at (" << row << "," << col << ")");
+      const Vec2 home = tileAt(row, col) + Vec2(cell / 2, cell / 2);
+      EXPECT_LT(glm::distance(board.GetBoardObjectAt(row, col).Node().WorldPosition(), home), 1e-4f);
+    }
 }
 
 TEST_F(Undo, NeverReachesBackOverTheStartOfTheLevel) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/board_controller.h"
+#include "data/game_data_manager.h"
 #include "data/user/user_record_file.h"
 #include "engine/platform/log.h"
 #include "own_level.h"
@@ -97,6 +100,27 @@ TEST(GameRulesRefillTest, ASwipeThatLeavesOnlyItsNewPebblesRefilledOnce) {
   driver.Swipe(SwipeDirection::Left);
   driver.Settle();
   EXPECT_EQ(broken.value_or(""), "");
+  EXPECT_EQ(rules.CheckAtRest().value_or(""), "");
+}
+
+// The merge beside the wreck breaks it; the undo brings it back, to be drawn across its cells again, which
+// the rule works out for itself from the cell and the wreck's size.
+TEST(GameRulesUndoTest, AWreckThatAnUndoBringsBackRestsAcrossItsCells) {
+  Driver driver({}, ReturningPlayer(1));
+  GameRules rules(driver);
+  driver.Settle();
+  PlayOwnLevel(
+      driver,
+      "goals 1 x 2048\nmoves 99\ndrops none\nboard\n  w1 w1 2 2\n  w1 w1 . .\n  . . . .\n  . . . .\n");
+  driver.Swipe(SwipeDirection::Left);
+  driver.Settle();
+  ASSERT_TRUE(Driver::Board()->GetBoardObjectAt(1, 0).IsEmpty());
+  const std::vector<const Core::SkillDefinition*> rows = Core::GameDataManager::GetSkillDefinitions();
+  const auto undo = std::ranges::find(rows, Core::Skill::Undo, &Core::SkillDefinition::Skill);
+  ASSERT_NE(undo, rows.end());
+  driver.Post("board", "Ability?skill=Undo&id=" + std::to_string((*undo)->Id) + "&fromCard=false");
+  driver.Settle();
+  ASSERT_FALSE(Driver::Board()->GetBoardObjectAt(1, 0).IsEmpty());
   EXPECT_EQ(rules.CheckAtRest().value_or(""), "");
 }
 

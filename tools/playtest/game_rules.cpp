@@ -97,6 +97,17 @@ bool SameRecord(const Core::BoardObjectData& a, const Core::BoardObjectData& b) 
          a.DebuffLifeValue == b.DebuffLifeValue && a.DebuffCountDown == b.DebuffCountDown;
 }
 
+// Where the view of a cell rests: the middle of the cells that its kind covers, counted from the cell's tile,
+// whose scale is the side of a cell. It is worked out anew rather than read from the view, whose own idea of
+// home is what is on trial.
+Vec2 HomeOf(const Core::BoardController& board, int row, int col, const Core::BoardObjectData& data) {
+  const Core::CellObject& tile = board.GetCellAt(row, col);
+  const Core::BoardObjectDefinition* kind = Core::GameDataManager::GetBoardObjById(data.ObjId);
+  const Core::CellSize size = kind ? kind->Size : Core::CellSize::One;
+  const Vec2 side = tile.Scale();
+  return tile.Position() + Vec2{(size.Width - 1) * side.x, (size.Height - 1) * side.y} * 0.5f;
+}
+
 std::string Describe(const Core::BoardObjectData& data) {
   return fmt::format("value {} kind {} debuff {}/{} countdown {}", data.Value, data.ObjId, data.DebuffId,
                      data.DebuffLifeValue, data.DebuffCountDown);
@@ -215,10 +226,11 @@ std::optional<std::string> GameRules::CheckBoardAtRest() const {
       }
       if (piece.IsEmpty()) continue;
       const Core::OriginalData& home = piece.OriginalData();
-      if (!IsClose(piece.Node().WorldPosition(), home.Position))
+      const Vec2 homePosition = HomeOf(*board, row, col, data);
+      if (!IsClose(piece.Node().WorldPosition(), homePosition))
         return fmt::format("{} rests away from home: at ({:.3f},{:.3f}) rather than ({:.3f},{:.3f})", where,
-                           piece.Node().WorldPosition().x, piece.Node().WorldPosition().y, home.Position.x,
-                           home.Position.y);
+                           piece.Node().WorldPosition().x, piece.Node().WorldPosition().y, homePosition.x,
+                           homePosition.y);
       if (!IsClose(piece.Node().Scale(), home.LocalScale))
         return fmt::format("{} rests at scale {:.3f} rather than {:.3f}", where, piece.Node().Scale().x,
                            home.LocalScale.x);
