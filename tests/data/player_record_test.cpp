@@ -272,49 +272,50 @@ TEST(PlayerRecordAtClose, SavesWhatIsUnsavedWhenTheGameCloses) {
   EXPECT_EQ(file->Load<UserLocalData>("UserData")->LevelPlayCount, 1);
 }
 
-// Killed at any instant of a save, the player keeps either the record before or the one after.
-TEST_F(PlayerRecord, SurvivesAKillAtAnyInstantOfASave) {
-  UserLocalData record;
-  record.Coin = 0;
-  Store(record);
-  std::int64_t lastSeen = 0;
+// Killed at any instant, the player keeps every change that was announced as saved, and the changes are
+// announced in the order they were made.
+TEST_F(PlayerRecord, KeepsEveryAnnouncedChangeThroughAKillAtAnyInstant) {
+  Start();
+  Post(UserDataAction::ChangeCoin, {"coin=-20000"});
+  std::int64_t lastAnnounced = 0;
   for (int round = 0; round < 40; ++round) {
-    int saved[2];
-    ASSERT_EQ(pipe(saved), 0);
+    int announced[2];
+    ASSERT_EQ(pipe(announced), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      try {
-        for (record.Coin = lastSeen + 1;; ++record.Coin) {
-          Store(record);
-          if (record.Coin == lastSeen + 1) write(saved[1], "s", 1);
-        }
-      } catch (...) {
-        _exit(1);
-      }
+      static int channel = announced[1];
+      GameDirector::Events().AddEventHandler(+[](const UserDataChangeCompeletedEvent&) {
+        const std::int64_t coin = Live().Coin;
+        if (write(channel, &coin, sizeof coin) != sizeof coin) _exit(1);
+      });
+      for (;;) Post(UserDataAction::ChangeCoin, {"coin=1"});
     }
-    // Once a save has gone through, the kill falls at a point that differs from round to round: in the
-    // backup, the draft, its sync or the rename.
-    char done;
-    ASSERT_EQ(read(saved[0], &done, 1), 1);
-    close(saved[0]);
-    close(saved[1]);
+    close(announced[1]);
+    // Once a change has been announced, the kill falls at a point that differs from round to round: in the
+    // backup, the draft, the rename or a sync.
+    std::int64_t coin = 0;
+    ASSERT_EQ(read(announced[0], &coin, sizeof coin), sizeof coin);
     usleep(round * 397 % 5000);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
+    for (std::int64_t next; read(announced[0], &next, sizeof next) == sizeof next; coin = next)
+      ASSERT_EQ(next, coin + 1) << "announced out of order";
+    close(announced[0]);
 
     // Read as it lies on disk, past the parsed copy of the file.
     const std::optional<UserLocalData> stored =
         KeyedSaveFile(Contents(RecordPath())).Load<UserLocalData>("UserData");
     ASSERT_TRUE(stored) << "round " << round;
-    EXPECT_GE(stored->Coin, lastSeen);
-    lastSeen = stored->Coin;
+    EXPECT_GE(stored->Coin, coin) << "round " << round << " lost a saved change";
+    EXPECT_LE(stored->Coin, coin + 1) << "round " << round;
+    lastAnnounced = stored->Coin;
+    Manager().LoadLocalUserData();
   }
-  EXPECT_GE(lastSeen, 40);
-  Manager().LoadLocalUserData();
-  EXPECT_EQ(Live().Coin, lastSeen);
+  EXPECT_GE(lastAnnounced, 40);
+  EXPECT_EQ(Live().Coin, lastAnnounced);
   EXPECT_THAT(Errors(), IsEmpty());
 }
 

@@ -40,7 +40,8 @@ class IFileHandler {
   std::optional<T> LoadResrouces(const std::string& key, const std::string& filePath) {
     return Load<T>(key, filePath, SaveType::Resources);
   }
-  // Keeps the file's other keys. Throws a StoreError when the file cannot be written.
+  // Keeps the file's other keys. Throws a StoreError when the file cannot be written. The new content is in
+  // place when it returns, and reaches the disk a moment later, off the frame (Files::Sync::Later).
   template <class T>
   void Save(const std::string& key, const T& value, const std::string& filePath, SaveType type) {
     SaveValue(key, ToStoredText(value), filePath, type);

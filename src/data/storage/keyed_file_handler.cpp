@@ -43,7 +43,8 @@ void KeyedFileHandler::SaveValue(const std::string& key, const std::string& text
                                  Core::SaveType type) {
   const std::string path = GetPath(filePath, type);
   if (path.empty()) throw StoreError("no folder to save " + filePath + " in");
-  KeyedSaveFile::SaveEntry({key, text}, path);
+  // The one file saved so is the player's record, which is saved at every change and keeps a backup.
+  KeyedSaveFile::SaveEntry({key, text}, path, Files::Sync::Later);
 }
 
 }  // namespace Core

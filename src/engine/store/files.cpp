@@ -2,11 +2,21 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/log.h"
+#include "engine/scene/per_run.h"
 
 namespace engine::Files {
 namespace {
@@ -26,6 +36,8 @@ class Descriptor {
 
   bool IsOpen() const { return _value >= 0; }
   int Value() const { return _value; }
+  // The caller closes it.
+  int Release() { return std::exchange(_value, -1); }
 
  private:
   int _value;
@@ -51,6 +63,101 @@ class Draft {
   std::string _path;
 };
 
+// Makes a new name in the folder outlast a power cut. Some file systems cannot sync a folder; the file is in
+// place anyway.
+void SyncFolder(const std::string& folder) {
+  const Descriptor entries(folder, O_RDONLY | O_DIRECTORY);
+  if (entries.IsOpen()) ::fsync(entries.Value());
+}
+
+// Syncs files that are already in place, one after another in the order given, on a thread of its own. A
+// sync takes from a few to some hundreds of milliseconds, which no frame can spare.
+class Syncer {
+ public:
+  static Syncer& Instance() {
+    // Never destroyed: a thread may still be at work when the process ends.
+    static Syncer* const instance = new Syncer;
+    return *instance;
+  }
+
+  // Takes the open file.
+  void Add(int file, std::string folder, std::string path) {
+    ReportFailures();
+    const std::lock_guard lock(_mutex);
+    _jobs.push_back({file, std::move(folder), std::move(path)});
+    if (!_isWorking) StartWorking();
+  }
+
+  void Await() {
+    {
+      std::unique_lock lock(_mutex);
+      if (!_jobs.empty() && !_isWorking) StartWorking();
+      _idle.wait(lock, [this] { return !_isWorking; });
+    }
+    ReportFailures();
+  }
+
+ private:
+  struct Job {
+    int File;
+    std::string Folder;
+    std::string Path;
+  };
+
+  Syncer() {
+    // A forked child has none of the parent's threads: its next write starts one for whatever is left.
+    pthread_atfork([] { Instance()._mutex.lock(); }, [] { Instance()._mutex.unlock(); },
+                   [] {
+                     Instance()._isWorking = false;
+                     Instance()._mutex.unlock();
+                   });
+  }
+
+  void StartWorking() {
+    _isWorking = true;
+    std::thread(&Syncer::Work, this).detach();
+  }
+
+  void Work() {
+    std::unique_lock lock(_mutex);
+    while (!_jobs.empty()) {
+      Job job = std::move(_jobs.front());
+      _jobs.pop_front();
+      lock.unlock();
+      const int error = ::fsync(job.File) == 0 ? 0 : errno;
+      ::close(job.File);
+      SyncFolder(job.Folder);
+      lock.lock();
+      if (error)
+        _failures.push_back(
+            fmt::format("cannot sync {}: {}", job.Path, std::generic_category().message(error)));
+    }
+    _isWorking = false;
+    _idle.notify_all();
+  }
+
+  // The log is the main thread's.
+  void ReportFailures() {
+    std::vector<std::string> failures;
+    {
+      const std::lock_guard lock(_mutex);
+      failures = std::exchange(_failures, {});
+    }
+    for (const std::string& failure : failures) Log::Error(failure);
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _idle;
+  std::deque<Job> _jobs;
+  std::vector<std::string> _failures;
+  bool _isWorking = false;
+};
+
+// Whatever is written in a run is on the disk when the run ends.
+struct SyncsAtEndOfRun {
+  ~SyncsAtEndOfRun() { Files::AwaitSyncs(); }
+};
+
 }  // namespace
 
 bool Exists(const std::string& path) {
@@ -70,28 +177,33 @@ std::string Read(const std::string& path) {
   return bytes;
 }
 
-void Write(const std::string& path, std::string_view bytes) {
+void Write(const std::string& path, std::string_view bytes, Sync sync) {
   const std::filesystem::path folder = (std::filesystem::path(".") / path).parent_path();
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) Refuse("make the folder of", path, error.value());
 
   const Draft draft(path);
-  const Descriptor file(draft.Path(), O_WRONLY | O_CREAT | O_EXCL);
+  Descriptor file(draft.Path(), O_WRONLY | O_CREAT | O_EXCL);
   if (!file.IsOpen()) Refuse("write", path);
   while (!bytes.empty()) {
     const ssize_t count = ::write(file.Value(), bytes.data(), bytes.size());
     if (count > 0) bytes.remove_prefix(count);
     if (count < 0 && errno != EINTR) Refuse("write", path);
   }
+  if (sync == Sync::Later) {
+    // The bytes are the system's once written: a kill of the process cannot take them any more.
+    draft.Commit();
+    PerRun<SyncsAtEndOfRun>();
+    Syncer::Instance().Add(file.Release(), folder, path);
+    return;
+  }
   if (::fsync(file.Value()) != 0) Refuse("write", path);
   draft.Commit();
-
-  // Makes the new name outlast a power cut. Some file systems cannot sync a folder; the file is in place
-  // anyway.
-  const Descriptor entries(folder, O_RDONLY | O_DIRECTORY);
-  if (entries.IsOpen()) ::fsync(entries.Value());
+  SyncFolder(folder);
 }
+
+void AwaitSyncs() { Syncer::Instance().Await(); }
 
 void Duplicate(const std::string& path, const std::string& copy) {
   // Files are replaced and never rewritten, so a second name is as good as a copy, and needs no free space.

@@ -55,7 +55,7 @@ std::shared_ptr<const KeyedSaveFile> KeyedSaveFile::Open(const std::string& path
   return parsed.File;
 }
 
-void KeyedSaveFile::SaveEntry(const Entry& entry, const std::string& path) {
+void KeyedSaveFile::SaveEntry(const Entry& entry, const std::string& path, Files::Sync sync) {
   std::vector<Entry> entries;
   if (const auto file = Open(path))
     for (const std::string& key : file->Keys()) entries.push_back({key, file->_values.at(key).Text()});
@@ -66,7 +66,7 @@ void KeyedSaveFile::SaveEntry(const Entry& entry, const std::string& path) {
     entries.push_back(entry);
 
   Forget(path);
-  Files::Write(path, Encode(entries));
+  Files::Write(path, Encode(entries), sync);
 }
 
 void KeyedSaveFile::Forget(const std::string& path) { PerRun<ParsedFiles>().erase(path); }

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/store/files.h"
 #include "engine/store/serializer.h"
 
 namespace engine {
@@ -25,10 +26,11 @@ class KeyedSaveFile {
   static void Forget(const std::string& path);
   // Stores the value under the key and keeps the file's other keys. Refuses to replace an unreadable file.
   template <class T>
-  static void Save(const std::string& key, const T& value, const std::string& path) {
-    SaveEntry({key, ToStoredText(value)}, path);
+  static void Save(const std::string& key, const T& value, const std::string& path,
+                   Files::Sync sync = Files::Sync::Now) {
+    SaveEntry({key, ToStoredText(value)}, path, sync);
   }
-  static void SaveEntry(const Entry& entry, const std::string& path);
+  static void SaveEntry(const Entry& entry, const std::string& path, Files::Sync sync = Files::Sync::Now);
   // The text of a file with these entries, one a line.
   static std::string Encode(const std::vector<Entry>& entries);
 
