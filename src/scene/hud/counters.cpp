@@ -1,9 +1,9 @@
 // The three rows above the board.
-#include <array>
 
 #include "engine/canvas/row_layout.h"
 #include "scene/hud/hud_parts.h"
 #include "scene/kit/motion.h"
+#include "ui/hud/star_marks.h"
 
 namespace scene {
 
@@ -26,14 +26,14 @@ void BuildStarBar(Node& row, GamePlayHUD& hud) {
   const auto bar = Meter(row, "meter-fill-stars").At(66, 0).Named("StarBar");
   hud._starRewardProcess = bar;
 
-  // Exactly three quarters is not yet the second star.
-  static constexpr std::array Milestones{0.5f, 0.7501f, 1.f};
-  for (const float milestone : Milestones) {
-    Node& socket = kit::Icon(bar->Node(), &HudSprite("star-socket"), 58).At({milestone, 0.5f}, {0, 3}).Node();
+  for (std::size_t index = 0; index < Core::StarMarks().size(); ++index) {
+    const float mark = Core::StarMarks()[index];
+    Node& socket = kit::Icon(bar->Node(), &HudSprite("star-socket"), 58).At({mark, 0.5f}, {0, 3}).Node();
     Node& star = kit::Icon(socket, &HudSprite("star-gold"), 64).Scaled(0).Named("Star").Node();
     hud._rewardStars.emplace_back(star);
-    star.Add<Follow>([&hud, &star, milestone] {
-      if (star.Scale().x == 0 && hud._starRewardProcess->Fill >= milestone && !Tweens::IsTweening(star))
+    star.Add<Follow>([&hud, &star, index] {
+      if (star.Scale().x == 0 && Core::HasPassedStarMark(index, hud._starRewardProcess->Fill) &&
+          !Tweens::IsTweening(star))
         hud.RewardBoxAnim(star);
     });
   }
