@@ -15,6 +15,7 @@ class AssetManager : public Component {
  public:
   static constexpr int TimeOut = 5;
   static constexpr int MaxRetries = 2;
+  // Where the level and definition files stand; {0} is the file's name.
   static constexpr const char* LevelPath = "Levels/{0}";
   static constexpr const char* DefinitionPath = "Definitions/{0}";
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board/board_controller.h"
+#include "core/game_const.h"
 #include "core/game_controller.h"
 #include "core/game_director.h"
 #include "ui/game_background_handler.h"
@@ -8,12 +9,6 @@
 #include "ui/tutorials/tutorial_manager.h"
 
 namespace Core {
-namespace {
-
-// Up to this level a win leads straight on to the next one; later it leads home.
-constexpr int LastLevelOfferedAtOnce = 20;
-
-}  // namespace
 
 void GUIManager::BuildReducer() {
   const auto on = [this](UIAction handled, void (GUIManager::*handler)(const std::string&)) {
@@ -102,7 +97,7 @@ void GUIManager::WinContinueHandler(const std::string& query) {
   // The pending tutorial answers this action itself, by starting its level.
   if (TutorialManager::HaveNUXToPlay()) return;
   GameDirector::Instance().GameController().GoNextLevel();
-  if (MutableState().UserLocalData().value().LevelIndex > LastLevelOfferedAtOnce)
+  if (MutableState().UserLocalData().value().LevelIndex > GameConst::PassedLevelToHome)
     BackToHomeHandler(query);
   else
     ShowPopupInner(ViewType::PopupLevelInfo);

@@ -22,7 +22,7 @@ void State::Reset() {
   Stats = GameStats();
   StarRewardPoint = 0;
   RewardCoin = 0;
-  MaxTargetObjIndex = FirstMaxTargetObjIndex;
+  MaxTargetObjIndex = GameConst::DefaultMaxTargetIndex;
 }
 
 }  // namespace Core

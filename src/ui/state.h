@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/game_stats.h"
+#include "core/game_const.h"
 #include "data/definitions/level_definition.h"
 #include "data/user/user_local_data.h"
 #include "ui/loading_data.h"
@@ -15,8 +16,6 @@
 namespace Core {
 
 struct State {
-  static constexpr int FirstMaxTargetObjIndex = 5;
-
   const Sprite* Avatar = nullptr;
   int Gold = 0;
   // At most one of these two is set: a page stays visible under a popup, but is no longer current.
@@ -31,7 +30,7 @@ struct State {
   float StarRewardPoint = 0;
   int RewardCoin = 0;
   // One beyond the sprite index of the highest value reached in the level.
-  int MaxTargetObjIndex = FirstMaxTargetObjIndex;
+  int MaxTargetObjIndex = GameConst::DefaultMaxTargetIndex;
   int MoveLeft = 0;
 
   // A fresh copy of the player's record; none while none is loaded.

@@ -133,7 +133,7 @@ TEST_F(NavigationTest, PlayHidesEverythingShownAndBringsTheLevelsHud) {
   EXPECT_TRUE(ViewOf(ViewType::HUDPlay).IsActive());
   EXPECT_EQ(Ui().MoveLeft, Ui().LevelDefinition()->LimitMoves);
   EXPECT_EQ(Ui().RewardCoin, Ui().LevelDefinition()->CoinReward);
-  EXPECT_EQ(Ui().MaxTargetObjIndex, Core::State::FirstMaxTargetObjIndex);
+  EXPECT_EQ(Ui().MaxTargetObjIndex, Core::GameConst::DefaultMaxTargetIndex);
 
   // The history went with the level's start: a Back leaves the level alone.
   PostUi("Back?");

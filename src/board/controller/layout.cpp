@@ -4,6 +4,7 @@
 
 #include "board/board_controller.h"
 #include "board/enviroment_obj.h"
+#include "core/game_const.h"
 #include "core/game_controller.h"
 #include "core/game_director.h"
 #include "core/logging/core_logger.h"
@@ -15,9 +16,6 @@
 
 namespace Core {
 namespace {
-
-// The backdrop is drawn a little larger than the cells, so that no seam shows at the board's rim.
-constexpr float BackgroundFactor = 1.011f;
 
 // What the main camera shows now: left, bottom, right and top in world units.
 Rect ScreenExtents() {
@@ -69,7 +67,8 @@ void BoardController::SetupBgBoard(engine::Node& bg, const Sprite* sp, float cel
   view->Sprite = sp;
   view->SortingOrder = 0;
   bg.SetLocalPosition(CenterToCamera());
-  bg.SetScale(Vec2{cellSize * BackgroundFactor});
+  // A little larger than the cells, so that no seam shows at the board's rim.
+  bg.SetScale(Vec2{cellSize * GameConst::ResizeBoardIndex});
 }
 
 void BoardController::GenerateBoard() {
@@ -80,7 +79,7 @@ void BoardController::GenerateBoard() {
   _boardObjs = Grid<Handle<BoardObject>>(size);
   _enviromentObjs = Grid<Handle<EnviromentObj>>(size);
 
-  const float cellSize = static_cast<float>(board.CellSize) * 0.01f;
+  const float cellSize = static_cast<float>(board.CellSize) * GameConst::PixelPerUnit;
   const Vec2 start = CalculateStartPosition(static_cast<float>(size) * cellSize, cellSize);
 
   if (!_boardBg) {

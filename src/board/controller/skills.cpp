@@ -7,6 +7,7 @@
 #include "board/purchase_manager.h"
 #include "board/random_generator.h"
 #include "core/events/events.h"
+#include "core/game_const.h"
 #include "core/game_controller.h"
 #include "core/game_director.h"
 #include "core/util/d_ultil.h"
@@ -127,7 +128,7 @@ int BoardController::GetPaidSkillStats(Skill skill) const {
 
 bool BoardController::IsNotUseTutorial() {
   const std::optional<UserLocalData> record = GameDataManager::UserLocalData();
-  return !record || record->LevelIndex > 20 || record->CurrentLevel < 1;
+  return !record || record->LevelIndex > GameConst::PassedLevelToHome || record->CurrentLevel < 1;
 }
 
 // --- Swap and GainOne: the player picks pieces on the board, and pays once the choice is made.

@@ -1,5 +1,7 @@
 #include "data/storage/data_files.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
@@ -10,6 +12,7 @@
 #include "engine/platform/log.h"
 #include "engine/store/keyed_save_file.h"
 #include "engine/store/preferences.h"
+#include "services/asset_manager.h"
 
 namespace Core::DataFiles {
 namespace {
@@ -52,11 +55,15 @@ void ReadSheetFile(const std::string& path, std::string_view text) {
 
 }  // namespace
 
-std::string Levels() { return std::string("Levels/") + GameConst::LevelConfigFileName; }
+std::string Levels() { return fmt::format(AssetManager::LevelPath, GameConst::LevelConfigFileName); }
 
-std::string BoardObjects() { return std::string("Definitions/") + GameConst::BoardObjectDefinitionFileName; }
+std::string BoardObjects() {
+  return fmt::format(AssetManager::DefinitionPath, GameConst::BoardObjectDefinitionFileName);
+}
 
-std::string Debuffs() { return std::string("Definitions/") + GameConst::DebuffDefinitionFileName; }
+std::string Debuffs() {
+  return fmt::format(AssetManager::DefinitionPath, GameConst::DebuffDefinitionFileName);
+}
 
 std::optional<std::string> FindFault(const std::string& path, std::string_view bytes) {
   try {
