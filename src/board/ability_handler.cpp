@@ -65,6 +65,12 @@ bool AbilityHandler::TryToGetFreeSkillById(int id, int& amount) const {
   return TryToGetFreeSkill(def->Skill, amount);
 }
 
+int AbilityHandler::ChargesOf(const SkillDefinition& def) const {
+  int charges = 0;
+  TryToGetFreeSkill(def.Skill, charges);
+  return charges;
+}
+
 void AbilityHandler::UpdateCardSkillInventory(Skill typeSkill, int amountChange) {
   const auto [entry, isNew] = CardSkillInventory.try_emplace(typeSkill, amountChange);
   if (!isNew) entry->second = std::max(entry->second + amountChange, 0);

@@ -29,6 +29,8 @@ class AbilityHandler : public Component {
   // True when the skill has an entry, even one of 0. Without one, the count is 0.
   bool TryToGetFreeSkill(Skill skill, int& count) const;
   bool TryToGetFreeSkillById(int id, int& amount) const;
+  // The free charges of the skill of that row, 0 when it has none.
+  int ChargesOf(const SkillDefinition& def) const;
   void UpdateCardSkillInventory(Skill typeSkill, int amountChange);
   const LevelRewardSkills* GetLevelSkillReward(int level) const;
 

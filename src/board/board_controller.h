@@ -26,6 +26,9 @@ class BoardController : public Component {
   static constexpr float OrthographicSizeDefault = 5.5f;
   static constexpr float GameBaseWidth = 6.1875f;
   static constexpr float DefaultMaginTop = 0.85f;
+  // The parameter of board action MoveCompleted that ends a step without a refill: a step that no tween of
+  // its own ends, and the HUD's effects of bought moves and granted coins, once they have landed.
+  static constexpr const char* StepEndedByRoutine = "isFillRandom=false";
 
   // Set by the scene.
   Handle<engine::Node> _boardBg;
@@ -122,8 +125,6 @@ class BoardController : public Component {
   Tween MoveObjectTo(BoardObject& obj, Vec2 destination, bool isFillRandom);
   Tween ScaleObject(BoardObject& obj, float from, float to, bool isFillRandom, int loop = 0);
   Tween CountForStep(const Tween& tween, bool isFillRandom);
-  // How a step that no tween of its own ends is reported, in the words of the HUD.
-  static constexpr const char* StepEndedByRoutine = "isFillRandom=false";
   // `isFillRandom` is the query's parameter as it is to be written.
   void ReportStepEnded(const std::string& isFillRandom);
   // Ends nothing while a step is under way; on an idle board it ends a step.

@@ -9,13 +9,6 @@
 #include "data/game_data_manager.h"
 
 namespace Core {
-namespace {
-
-const DebuffDefinition& DebuffOf(int debuffId) {
-  return Require(GameDataManager::GetDebuffDefinitionById(debuffId), "debuff " + std::to_string(debuffId));
-}
-
-}  // namespace
 
 void BoardObject::SetBoardObjectData(BoardObjectData data) {
   _data = std::move(data);

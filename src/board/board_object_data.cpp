@@ -5,11 +5,12 @@
 #include "data/game_data_manager.h"
 
 namespace Core {
-namespace {
 
 const DebuffDefinition& DebuffOf(int debuffId) {
   return Require(GameDataManager::GetDebuffDefinitionById(debuffId), "debuff " + std::to_string(debuffId));
 }
+
+namespace {
 
 const BoardObjectDefinition& KindOf(int objId) {
   return Require(GameDataManager::GetBoardObjById(objId), "board object kind " + std::to_string(objId));

@@ -12,7 +12,11 @@ namespace Core {
 inline namespace GameTypes {
 struct BoardObjectDefinition;
 struct CellDefinition;
+struct DebuffDefinition;
 }  // namespace GameTypes
+
+// The debuff kind of that id, which a record must name only when the kind exists.
+const DebuffDefinition& DebuffOf(int debuffId);
 
 struct BoardObjectData {
   BoardObjectData() = default;

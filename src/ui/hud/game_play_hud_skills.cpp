@@ -14,7 +14,7 @@ void FadeGuidePart(Group& part, bool isShown) {
   part.FadeTo(isShown ? 1 : 0, AnimTime());
 }
 
-void EndBoardStep() { Post(BoardAction::MoveCompleted, {"isFillRandom=false"}); }
+void EndBoardStep() { Post(BoardAction::MoveCompleted, {BoardController::StepEndedByRoutine}); }
 
 }  // namespace
 

@@ -21,12 +21,6 @@ struct MoveReward {
   int Factor = 300;
 };
 
-int ChargesOf(const SkillDefinition& def) {
-  int charges = 0;
-  Abilities().TryToGetFreeSkillById(def.Id, charges);
-  return charges;
-}
-
 void SpawnCollectEffect(const std::string& nameFx, Vec2 des, float desSpawnTime) {
   ObjectToPool& effect = Pools().GetPoolObject(nameFx);
   effect.Node().SetWorldPosition(des);
@@ -101,7 +95,8 @@ Routine GamePlayHUD::StartSpawnCollectCoinFx() {
 
 void GamePlayHUD::SpawnCollectCoinFxFromSkillInventory() {
   for (const SkillDefinition* def : GameDataManager::GetSkillDefinitionStorable())
-    if (FindSkillBtn(def->Id)) StartRoutine(SpawnFxColectCoinFromCardSkillInventory(ChargesOf(*def), def));
+    if (FindSkillBtn(def->Id))
+      StartRoutine(SpawnFxColectCoinFromCardSkillInventory(Abilities().ChargesOf(*def), def));
 }
 
 Routine GamePlayHUD::SpawnFxColectCoinFromCardSkillInventory(int mountFreeSkill, const SkillDefinition* def) {
@@ -171,7 +166,7 @@ int GamePlayHUD::CoinsPerCharge(Skill skill) const {
 int GamePlayHUD::TotalCoinRewardFromCardSkillInventory() const {
   int coins = 0;
   for (const SkillDefinition* def : GameDataManager::GetSkillDefinitionStorable())
-    coins += ChargesOf(*def) * CoinsPerCharge(def->Skill);
+    coins += Abilities().ChargesOf(*def) * CoinsPerCharge(def->Skill);
   return coins;
 }
 

@@ -5,6 +5,7 @@
 #include "core/game_director.h"
 #include "core/util/string_util.h"
 #include "ui/gui_manager.h"
+#include "ui/hud/hud_support.h"
 
 namespace Core {
 
@@ -12,12 +13,6 @@ namespace {
 
 int PriceOf(const SkillDefinition& def) {
   return def.GetCost(GUIManager::State().Stats.PaidSkillCount->at(def.Skill));
-}
-
-int ChargesOf(const SkillDefinition& def) {
-  int charges = 0;
-  GameDirector::Instance().AbilityHandler().TryToGetFreeSkill(def.Skill, charges);
-  return charges;
 }
 
 std::string ChargesText(int charges) { return "Free X" + std::to_string(charges); }
@@ -39,7 +34,7 @@ void SkillBtn::Init(const SkillDefinition& def, int skillId) {
 }
 
 void SkillBtn::UpdateTextCost(const SkillDefinition& def) {
-  _amountSkillInventoryForFx = ChargesOf(def);
+  _amountSkillInventoryForFx = hud::Abilities().ChargesOf(def);
   _isFree = _amountSkillInventoryForFx > 0;
   const std::string text =
       _isFree ? ChargesText(_amountSkillInventoryForFx) : StringUtil::FormatNumber(PriceOf(def));
@@ -53,7 +48,7 @@ void SkillBtn::UpdateTextFxAmountSkillInventory() {
 
 void SkillBtn::OnPress(const SkillDefinition& def, int skillId) {
   if (!_lastClick.Accept()) return;
-  const bool fromCard = ChargesOf(def) > 0;
+  const bool fromCard = hud::Abilities().ChargesOf(def) > 0;
   if (!fromCard && !PurchaseManager::IsSufficientCoin(PriceOf(def))) return;
   Post(UIAction::ShowSkillGuide, {Query::Pair("id", skillId), Query::Pair("fromCard", fromCard)});
 }
