@@ -39,28 +39,33 @@ TEST(BoardLayout, CentresTheBoardOnTheCameraAndBelowItsMiddle) {
   EXPECT_THAT(BoardController::CenterToCamera(), IsNear(Vec2{0, -0.85f}));
 }
 
+// Where a level's board stands on a 9:16 screen, whose camera at the origin shows 6.1875 x 11 units.
+struct Placement {
+  int Size;
+  float Cell;
+  Vec2 TopLeft, BottomRight;
+  float BackdropScale;
+};
+
 TEST(BoardLayout, PlacesEveryTileViewAndTheBackdropOfALevel) {
   BoardTable table;
-  // Cells of 0.93 units, and of 0.8.
-  for (const int size : {6, 7}) {
-    SCOPED_TRACE(std::to_string(size) + " cells across");
-    BoardController& board = table.Play(Square(size));
+  for (const Placement& expected : {Placement{6, 0.93f, {-2.325f, 1.475f}, {2.325f, -3.175f}, 0.94023f},
+                                    Placement{7, 0.8f, {-2.4f, 1.55f}, {2.4f, -3.25f}, 0.8088f}}) {
+    SCOPED_TRACE(std::to_string(expected.Size) + " cells across");
+    BoardController& board = table.Play(Square(expected.Size));
     const auto definition = Core::GameDataManager::LevelDefinition();
     const Core::BoardDefinition& sizes = *definition->BoardDefinition;
-    const int n = sizes.BoardSize;
-    const float cell = static_cast<float>(sizes.CellSize) / 100;
+    const int n = expected.Size;
     ASSERT_EQ(board.BoardSize(), n);
+    EXPECT_THAT(board.GetCellAt(n - 1, n - 1).Position(), IsNear(expected.BottomRight));
 
-    const engine::Rect view = Camera::Main().WorldView();
-    const Vec2 topLeft{view.Min.x + (view.Size().x - n * cell) / 2 + cell / 2,
-                       view.Max.y - (view.Size().y - n * cell) / 2 - cell / 2 - 0.85f};
     for (int row = 0; row < n; ++row) {
       for (int col = 0; col < n; ++col) {
         SCOPED_TRACE("cell " + std::to_string(row) + "," + std::to_string(col));
-        const Vec2 centre = topLeft + Vec2{col * cell, -row * cell};
+        const Vec2 centre = expected.TopLeft + Vec2{col * expected.Cell, -row * expected.Cell};
         const Core::CellObject& tile = board.GetCellAt(row, col);
         EXPECT_THAT(tile.Position(), IsNear(centre));
-        EXPECT_THAT(tile.Scale(), IsNear(Vec2{cell}));
+        EXPECT_THAT(tile.Scale(), IsNear(Vec2{expected.Cell}));
         EXPECT_EQ(tile.Cell(), (Core::Cell{row, col}));
 
         const auto& chequer = *tile.Node().FindBelow<engine::SpriteView>();
@@ -73,8 +78,8 @@ TEST(BoardLayout, PlacesEveryTileViewAndTheBackdropOfALevel) {
       }
     }
     const engine::Node& backdrop = *board.Node().FindNode("BoardBg");
-    EXPECT_THAT(backdrop.WorldPosition(), IsNear(Vec2{view.Center().x, view.Center().y - 0.85f}));
-    EXPECT_THAT(backdrop.Scale(), IsNear(Vec2{cell * 1.011f}));
+    EXPECT_THAT(backdrop.WorldPosition(), IsNear(Vec2{0, -0.85f}));
+    EXPECT_THAT(backdrop.Scale(), IsNear(Vec2{expected.BackdropScale}));
     EXPECT_EQ(backdrop.Get<engine::SpriteView>().Sprite, definition->MapBg);
   }
 }

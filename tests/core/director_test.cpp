@@ -36,8 +36,10 @@ TEST(Singletons, AreMadeOnFirstUseWhenTheSceneHasNone) {
   EXPECT_EQ(&Tide::Instance(), &made);
   made.Node().Destroy();
   engine::Scene::DestroyDoomed();
-  EXPECT_NE(&Tide::Instance(), nullptr);
-  EXPECT_EQ(engine::Scene::Root().FindAllBelow<Tide>().size(), 1u);
+  // Once it is gone, the next use makes another, which is the one in the scene.
+  EXPECT_THAT(engine::Scene::Root().FindAllBelow<Tide>(), testing::IsEmpty());
+  Tide* again = &Tide::Instance();
+  EXPECT_THAT(engine::Scene::Root().FindAllBelow<Tide>(), ElementsAre(again));
 }
 
 TEST(GameDirector, PublishesEveryStateItIsSetToAlsoWhenItStaysTheSame) {

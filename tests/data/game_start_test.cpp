@@ -7,9 +7,7 @@
 #include "data/user/user_record_file.h"
 #include "engine/application.h"
 #include "engine/platform/temp_folder.h"
-#include "engine/scene/templates.h"
 #include "engine/store/files.h"
-#include "scene/board/board_scene.h"
 #include "scene/game_scene.h"
 #include "support/log_capture.h"
 
@@ -27,7 +25,6 @@ class GameStart : public testing::Test {
     options.App.WritableFolder = writableFolder;
     engine::Application app(options.App);
     scene::BuildGame(options);
-    if (!engine::Templates::Exists(scene::RegisterBoardTemplates().front())) return _isBoardMissing = true;
     for (int frame = 0; frame < 600 && !engine::Application::ExitCode(); ++frame) {
       app.Step();
       if (GameDirector::Instance().GameState() == GameState::Home) {
@@ -42,15 +39,10 @@ class GameStart : public testing::Test {
   engine::TempFolder _writable;
   support::LogCapture _log;
   std::string _level;
-  bool _isBoardMissing = false;
 };
-
-#define SKIP_WITHOUT_BOARD() \
-  if (_isBoardMissing) GTEST_SKIP() << "the board's templates are not registered yet"
 
 TEST_F(GameStart, ReachesHomeForANewPlayer) {
   EXPECT_TRUE(ReachesHome(_writable.Path()));
-  SKIP_WITHOUT_BOARD();
   EXPECT_EQ(_level, "1");
   EXPECT_THAT(_log.Messages(engine::LogKind::Error), testing::IsEmpty());
 }
@@ -64,7 +56,6 @@ TEST_F(GameStart, ReachesHomeOnTheNearestLevelBelowOneThatIsGone) {
     UserRecordFile::Save(record);
   }
   EXPECT_TRUE(ReachesHome(_writable.Path()));
-  SKIP_WITHOUT_BOARD();
   EXPECT_GT(std::stoi(_level), 1);
   EXPECT_LT(std::stoi(_level), 100'000);
 }
@@ -75,7 +66,6 @@ TEST_F(GameStart, ReachesHomePastDamagedDownloadsAndRecords) {
   Put("Table/SkillDefinitions.csv", "\n\n1,Swap");
   Put("data.bytes", "{\"UserData\":{\"Coin\":");
   EXPECT_TRUE(ReachesHome(_writable.Path()));
-  SKIP_WITHOUT_BOARD();
   EXPECT_EQ(_level, "1");
   for (const char* file : {"Levels/Level.bytes", "Definitions/BoardObjectDefinition.bytes",
                            "Table/SkillDefinitions.csv", "data.bytes"})
@@ -87,7 +77,7 @@ TEST_F(GameStart, ReachesHomePastDamagedDownloadsAndRecords) {
 TEST_F(GameStart, ReachesHomeWithoutAWritableFolder) {
   Put("blocked", "a file where the folder should be");
   EXPECT_TRUE(ReachesHome(_writable / "blocked/pebbledrift"));
-  SKIP_WITHOUT_BOARD();
+  EXPECT_EQ(_level, "1");
 }
 
 }  // namespace

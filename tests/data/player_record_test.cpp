@@ -136,13 +136,15 @@ TEST_F(PlayerRecord, RefusesAnActionWithoutItsParameter) {
   EXPECT_THAT(Exceptions(), testing::Contains(HasSubstr("key: coin, query ChangeCoin?amount=5")));
 }
 
-TEST_F(PlayerRecord, HandsOutCopies) {
+// A copy, taken when it is asked for: none before the record is loaded, and the latest changes after.
+TEST_F(PlayerRecord, HandsOutAFreshCopyOnEveryRead) {
+  EXPECT_EQ(Manager().UserLocalData(), std::nullopt);
   Start();
-  UserLocalData copy = Live();
-  copy.Coin = 1;
-  copy.PlayerSetting.IsMusicOn = false;
   EXPECT_EQ(Live().Coin, 20000);
-  EXPECT_TRUE(Live().PlayerSetting.IsMusicOn);
+  Post(UserDataAction::ChangeCoin, {"coin=5"});
+  Post(UserDataAction::ChangePlayerSetting, {"soundSetting=True", "musicSetting=False"});
+  EXPECT_EQ(Live().Coin, 20005);
+  EXPECT_FALSE(Live().PlayerSetting.IsMusicOn);
 }
 
 TEST_F(PlayerRecord, KeepsThePreviousRecordAsABackup) {
