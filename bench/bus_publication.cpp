@@ -35,11 +35,11 @@ void Publish(benchmark::State& state) {
   const engine::Application application;
   EventManager bus;
   std::vector<Meter> meters(state.range(0));
-  for (Meter& meter : meters) bus.AddEventHandler(&meter, &Meter::Hear);
+  for (Meter& meter : meters) bus.AddEventHandler<&Meter::Hear>(&meter);
   auto& sceneMeter = engine::Scene::Root().AddChild("Meter").Add<SceneMeter>();
-  bus.AddEventHandler(&sceneMeter, &SceneMeter::Hear, "Hear");
+  bus.AddEventHandler<&SceneMeter::Hear>(&sceneMeter);
   Nester nester{&bus};
-  bus.AddEventHandler(&nester, &Nester::Hear);
+  bus.AddEventHandler<&Nester::Hear>(&nester);
   bus.AddEventHandler(+[](const GameStateEvent&) {});
 
   BoardActionEvent merge(Query::Create(BoardAction::MergeAt, {"row=1", "col=2", "id=3"}));

@@ -29,20 +29,20 @@ void PlayMusicOf(GameState state) {
 
 void SoundManager::OnCreate() {
   EventManager& events = GameDirector::Events();
-  events.AddEventHandler(this, &SoundManager::BoardActionHandle);
-  events.AddEventHandler(this, &SoundManager::UIActionHandle);
-  events.AddEventHandler(this, &SoundManager::SoundActionHandle);
-  events.AddEventHandler(this, &SoundManager::OnGameStateChange);
-  events.AddEventHandler(this, &SoundManager::OnUserDataActionHandler);
+  events.AddEventHandler<&SoundManager::BoardActionHandle>(this);
+  events.AddEventHandler<&SoundManager::UIActionHandle>(this);
+  events.AddEventHandler<&SoundManager::SoundActionHandle>(this);
+  events.AddEventHandler<&SoundManager::OnGameStateChange>(this);
+  events.AddEventHandler<&SoundManager::OnUserDataActionHandler>(this);
 }
 
 void SoundManager::OnDestroy() {
   EventManager& events = GameDirector::Events();
-  events.RemoveEventHandler(this, &SoundManager::BoardActionHandle);
-  events.RemoveEventHandler(this, &SoundManager::UIActionHandle);
-  events.RemoveEventHandler(this, &SoundManager::SoundActionHandle);
-  events.RemoveEventHandler(this, &SoundManager::OnGameStateChange);
-  events.RemoveEventHandler(this, &SoundManager::OnUserDataActionHandler);
+  events.RemoveEventHandler<&SoundManager::BoardActionHandle>(this);
+  events.RemoveEventHandler<&SoundManager::UIActionHandle>(this);
+  events.RemoveEventHandler<&SoundManager::SoundActionHandle>(this);
+  events.RemoveEventHandler<&SoundManager::OnGameStateChange>(this);
+  events.RemoveEventHandler<&SoundManager::OnUserDataActionHandler>(this);
 }
 
 void SoundManager::BoardActionHandle(const BoardActionEvent& event) {

@@ -19,20 +19,20 @@ bool IsNeverUsedUp(Skill skill) { return skill == Skill::FiveMove || skill == Sk
 
 void AbilityHandler::OnCreate() {
   EventManager& events = GameDirector::Events();
-  events.AddEventHandler(this, &AbilityHandler::OnBoardAction, "OnBoardAction");
-  events.AddEventHandler(this, &AbilityHandler::OnGameStateChange, "OnGameStateChange");
-  events.AddEventHandler(this, &AbilityHandler::OnUIAction, "OnUIAction");
-  events.AddEventHandler(this, &AbilityHandler::OnRemoteConfigReady, "OnRemoteConfigReady");
+  events.AddEventHandler<&AbilityHandler::OnBoardAction>(this);
+  events.AddEventHandler<&AbilityHandler::OnGameStateChange>(this);
+  events.AddEventHandler<&AbilityHandler::OnUIAction>(this);
+  events.AddEventHandler<&AbilityHandler::OnRemoteConfigReady>(this);
   // The values may have become ready before this handler was made.
   if (AnalyticsManager::RemoteConfigLoaded()) ReadRemoteConfig();
 }
 
 void AbilityHandler::OnDestroy() {
   EventManager& events = GameDirector::Events();
-  events.RemoveEventHandler(this, &AbilityHandler::OnRemoteConfigReady);
-  events.RemoveEventHandler(this, &AbilityHandler::OnUIAction);
-  events.RemoveEventHandler(this, &AbilityHandler::OnGameStateChange);
-  events.RemoveEventHandler(this, &AbilityHandler::OnBoardAction);
+  events.RemoveEventHandler<&AbilityHandler::OnRemoteConfigReady>(this);
+  events.RemoveEventHandler<&AbilityHandler::OnUIAction>(this);
+  events.RemoveEventHandler<&AbilityHandler::OnGameStateChange>(this);
+  events.RemoveEventHandler<&AbilityHandler::OnBoardAction>(this);
 }
 
 bool AbilityHandler::CanCast(Skill skill) const {

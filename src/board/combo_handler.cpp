@@ -17,9 +17,9 @@ void PostComboPoint(float point) { Post(UIAction::ComboPointChange, {Query::Pair
 
 void ComboHandler::OnCreate() {
   EventManager& events = GameDirector::Events();
-  events.AddEventHandler(this, &ComboHandler::OnUIAction, "OnUIAction");
-  events.AddEventHandler(this, &ComboHandler::Dispatch, "Dispatch");
-  events.AddEventHandler(this, &ComboHandler::OnRemoteConfigReady, "OnRemoteConfigReady");
+  events.AddEventHandler<&ComboHandler::OnUIAction>(this);
+  events.AddEventHandler<&ComboHandler::Dispatch>(this);
+  events.AddEventHandler<&ComboHandler::OnRemoteConfigReady>(this);
   DispatchReducer.Add(std::bind_front(&ComboHandler::ComboCount, this));
   DispatchReducer.Add(std::bind_front(&ComboHandler::OnBoardDispatchCompleted, this));
   // The values may have become ready before this handler was made.
@@ -28,9 +28,9 @@ void ComboHandler::OnCreate() {
 
 void ComboHandler::OnDestroy() {
   EventManager& events = GameDirector::Events();
-  events.RemoveEventHandler(this, &ComboHandler::OnRemoteConfigReady);
-  events.RemoveEventHandler(this, &ComboHandler::Dispatch);
-  events.RemoveEventHandler(this, &ComboHandler::OnUIAction);
+  events.RemoveEventHandler<&ComboHandler::OnRemoteConfigReady>(this);
+  events.RemoveEventHandler<&ComboHandler::Dispatch>(this);
+  events.RemoveEventHandler<&ComboHandler::OnUIAction>(this);
 }
 
 void ComboHandler::SetupComboPoint(float per) {

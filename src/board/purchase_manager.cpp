@@ -61,7 +61,7 @@ PurchaseActionEvent::PurchaseActionEvent(std::string query, Callback onSuccessCa
       OnFailCallback(std::move(onFailCallback)) {}
 
 void PurchaseManager::OnCreate() {
-  GameDirector::Events().AddEventHandler(this, &PurchaseManager::Dispatch, "Dispatch");
+  GameDirector::Events().AddEventHandler<&PurchaseManager::Dispatch>(this);
   DispatchReducer.Add([this](const PurchaseActionEvent& request) { PurchaseVirtualItem(request); });
   DispatchReducer.Add(PurchaseStoreItem);
   DispatchReducer.Add(PurchaseLevel);
@@ -69,7 +69,7 @@ void PurchaseManager::OnCreate() {
 }
 
 void PurchaseManager::OnDestroy() {
-  GameDirector::Events().RemoveEventHandler(this, &PurchaseManager::Dispatch);
+  GameDirector::Events().RemoveEventHandler<&PurchaseManager::Dispatch>(this);
 }
 
 void PurchaseManager::ProcessLevelPurchase(Callback onSuccess, Callback onFail) {

@@ -24,16 +24,16 @@ float Share(int amount, int need) {
 
 void StarRewardHandler::OnCreate() {
   EventManager& events = GameDirector::Events();
-  events.AddEventHandler(this, &StarRewardHandler::OnUIAction, "OnUIAction");
-  events.AddEventHandler(this, &StarRewardHandler::Dispatch, "Dispatch");
+  events.AddEventHandler<&StarRewardHandler::OnUIAction>(this);
+  events.AddEventHandler<&StarRewardHandler::Dispatch>(this);
   DispatchReducer.Add(std::bind_front(&StarRewardHandler::OnBoardDispatchCompleted, this));
   DispatchReducer.Add(std::bind_front(&StarRewardHandler::ComboCount, this));
 }
 
 void StarRewardHandler::OnDestroy() {
   EventManager& events = GameDirector::Events();
-  events.RemoveEventHandler(this, &StarRewardHandler::Dispatch);
-  events.RemoveEventHandler(this, &StarRewardHandler::OnUIAction);
+  events.RemoveEventHandler<&StarRewardHandler::Dispatch>(this);
+  events.RemoveEventHandler<&StarRewardHandler::OnUIAction>(this);
 }
 
 void StarRewardHandler::SetCountMoveLeft(int mountMoveLeft) {

@@ -36,7 +36,7 @@ std::vector<const Row*> AddressesOf(const std::vector<Row>& rows) {
 }  // namespace
 
 void GameDataManager::AddEventListener() {
-  GameDirector::Events().AddEventHandler(this, &GameDataManager::OnUserLocalDataChangeCompleted);
+  GameDirector::Events().AddEventHandler<&GameDataManager::OnUserLocalDataChangeCompleted>(this);
 }
 
 Routine GameDataManager::Init(std::function<void()> initCallback) {

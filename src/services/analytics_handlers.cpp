@@ -29,12 +29,12 @@ ViewType FromView(const std::string& query) {
 
 void AnalyticsManager::AddEventListener() {
   EventManager& events = GameDirector::Events();
-  events.AddEventHandler(this, &AnalyticsManager::OnUserLocalDataChangeCompleted);
-  events.AddEventHandler(this, &AnalyticsManager::OnGameStateChange);
-  events.AddEventHandler(this, &AnalyticsManager::UIActionHandler);
-  events.AddEventHandler(this, &AnalyticsManager::BoardActionHandler);
-  events.AddEventHandler(this, &AnalyticsManager::UserDataActionHandler);
-  events.AddEventHandler(this, &AnalyticsManager::AnalyticsEventHandler);
+  events.AddEventHandler<&AnalyticsManager::OnUserLocalDataChangeCompleted>(this);
+  events.AddEventHandler<&AnalyticsManager::OnGameStateChange>(this);
+  events.AddEventHandler<&AnalyticsManager::UIActionHandler>(this);
+  events.AddEventHandler<&AnalyticsManager::BoardActionHandler>(this);
+  events.AddEventHandler<&AnalyticsManager::UserDataActionHandler>(this);
+  events.AddEventHandler<&AnalyticsManager::AnalyticsEventHandler>(this);
 }
 
 void AnalyticsManager::OnUserLocalDataChangeCompleted(const UserDataChangeCompeletedEvent&) {

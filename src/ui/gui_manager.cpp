@@ -43,18 +43,18 @@ void GUIManager::AssignToCameraCanvas(engine::Node& node) {
 void GUIManager::OnCreate() {
   BuildReducer();
   EventManager& events = GameDirector::Events();
-  events.AddEventHandler(this, &GUIManager::Dispatch);
-  events.AddEventHandler(this, &GUIManager::OnGameStateChange);
-  events.AddEventHandler(this, &GUIManager::OnUserLocalDataChangeCompleted);
-  events.AddEventHandler(this, &GUIManager::OnBoardActionHandler);
+  events.AddEventHandler<&GUIManager::Dispatch>(this);
+  events.AddEventHandler<&GUIManager::OnGameStateChange>(this);
+  events.AddEventHandler<&GUIManager::OnUserLocalDataChangeCompleted>(this);
+  events.AddEventHandler<&GUIManager::OnBoardActionHandler>(this);
 }
 
 void GUIManager::OnDestroy() {
   EventManager& events = GameDirector::Events();
-  events.RemoveEventHandler(this, &GUIManager::Dispatch);
-  events.RemoveEventHandler(this, &GUIManager::OnGameStateChange);
-  events.RemoveEventHandler(this, &GUIManager::OnUserLocalDataChangeCompleted);
-  events.RemoveEventHandler(this, &GUIManager::OnBoardActionHandler);
+  events.RemoveEventHandler<&GUIManager::Dispatch>(this);
+  events.RemoveEventHandler<&GUIManager::OnGameStateChange>(this);
+  events.RemoveEventHandler<&GUIManager::OnUserLocalDataChangeCompleted>(this);
+  events.RemoveEventHandler<&GUIManager::OnBoardActionHandler>(this);
 }
 
 void GUIManager::Initialize() {

@@ -34,9 +34,9 @@ class CoreScene : public testing::Test {
       director._userManager = root.AddChild("UserManager").Add<UserManager>();
       _spawner->_poolPrefs = {{"CellObject"}, {"GoalObj"}, {"CollectFx"}};
     });
-    GameDirector::Events().AddEventHandler(this, &CoreScene::Hear);
-    GameDirector::Events().AddEventHandler(this, &CoreScene::HearUserData);
-    GameDirector::Events().AddEventHandler(this, &CoreScene::HearState);
+    GameDirector::Events().AddEventHandler<&CoreScene::Hear>(this);
+    GameDirector::Events().AddEventHandler<&CoreScene::HearUserData>(this);
+    GameDirector::Events().AddEventHandler<&CoreScene::HearState>(this);
     GameDirector::SetState(GameState::Initialzing);
     while (!_spawner->IsReady()) _app.Step();
     Posted.clear();

@@ -48,6 +48,12 @@ class SceneListener : public engine::Component {
   void OnPing(const Ping& ping) { *ping.Trail += "scene "; }
 };
 
+// One that also hears with a method of its own, which leaves the record alone.
+class EchoingListener : public SceneListener {
+ public:
+  void Echo(const Ping&) const {}
+};
+
 class Bus : public testing::Test {
  protected:
   void Publish() {
@@ -64,15 +70,15 @@ class Bus : public testing::Test {
 };
 
 TEST_F(Bus, RunsHandlersInRegistrationOrderAndThenResetsTheRecordOnce) {
-  _bus.AddEventHandler(&_b, &Listener::Hear);
-  _bus.AddEventHandler(&_a, &Listener::Hear);
-  _bus.AddEventHandler(&_b, &Listener::Hear);
+  _bus.AddEventHandler<&Listener::Hear>(&_b);
+  _bus.AddEventHandler<&Listener::Hear>(&_a);
+  _bus.AddEventHandler<&Listener::Hear>(&_b);
   Publish();
   EXPECT_EQ(Trail(), "b a b reset ");
 
   // Only the first of two equal entries goes; a handler that was never added changes nothing.
-  _bus.RemoveEventHandler(&_b, &Listener::Hear);
-  _bus.RemoveEventHandler(&_c, &Listener::Hear);
+  _bus.RemoveEventHandler<&Listener::Hear>(&_b);
+  _bus.RemoveEventHandler<&Listener::Hear>(&_c);
   Publish();
   EXPECT_EQ(Trail(), "a b reset ");
 }
@@ -81,13 +87,13 @@ TEST_F(Bus, ResetsARecordThatNobodyHearsAndIgnoresANullOne) {
   Publish();
   EXPECT_EQ(Trail(), "reset ");
 
-  _bus.AddEventHandler(&_a, &Listener::Hear);
+  _bus.AddEventHandler<&Listener::Hear>(&_a);
   _bus.HandleEvent(static_cast<Ping*>(nullptr));
   EXPECT_EQ(Trail(), "");
 }
 
 TEST_F(Bus, ChoosesHandlersByTheTypeNamedAtThePublication) {
-  _bus.AddEventHandler(&_a, &Listener::Hear);
+  _bus.AddEventHandler<&Listener::Hear>(&_a);
   const auto hearPong = [](const Pong& pong) { *pong.Trail += "pong "; };
   _bus.AddEventHandler(+hearPong);
 
@@ -110,13 +116,13 @@ struct Meddler {
 TEST_F(Bus, WalksASnapshotThatHandlersAddingOrRemovingDoNotChange) {
   Meddler meddler;
   meddler.Act = [&](const Ping&) {
-    _bus.RemoveEventHandler(&_b, &Listener::Hear);
-    _bus.AddEventHandler(&_c, &Listener::Hear);
+    _bus.RemoveEventHandler<&Listener::Hear>(&_b);
+    _bus.AddEventHandler<&Listener::Hear>(&_c);
     meddler.Act = [](const Ping&) {};
   };
-  _bus.AddEventHandler(&_a, &Listener::Hear);
-  _bus.AddEventHandler(&meddler, &Meddler::Hear);
-  _bus.AddEventHandler(&_b, &Listener::Hear);
+  _bus.AddEventHandler<&Listener::Hear>(&_a);
+  _bus.AddEventHandler<&Meddler::Hear>(&meddler);
+  _bus.AddEventHandler<&Listener::Hear>(&_b);
 
   Publish();
   EXPECT_EQ(Trail(), "a meddler b reset ");
@@ -132,9 +138,9 @@ TEST_F(Bus, FinishesANestedPublicationBeforeTheOuterOneGoesOn) {
     Ping inner(&_trail);
     _bus.HandleEvent(inner);
   };
-  _bus.AddEventHandler(&_a, &Listener::Hear);
-  _bus.AddEventHandler(&meddler, &Meddler::Hear);
-  _bus.AddEventHandler(&_b, &Listener::Hear);
+  _bus.AddEventHandler<&Listener::Hear>(&_a);
+  _bus.AddEventHandler<&Meddler::Hear>(&meddler);
+  _bus.AddEventHandler<&Listener::Hear>(&_b);
 
   Publish();
   EXPECT_EQ(Trail(), "a meddler a meddler a meddler b reset b reset b reset ");
@@ -144,9 +150,9 @@ TEST_F(Bus, LogsWhatAHandlerThrowsOnceAndRunsTheRest) {
   const support::LogCapture log;
   Meddler thrower;
   thrower.Act = [](const Ping&) { throw std::runtime_error("Parram not found"); };
-  _bus.AddEventHandler(&_a, &Listener::Hear);
-  _bus.AddEventHandler(&thrower, &Meddler::Hear);
-  _bus.AddEventHandler(&_c, &Listener::Hear);
+  _bus.AddEventHandler<&Listener::Hear>(&_a);
+  _bus.AddEventHandler<&Meddler::Hear>(&thrower);
+  _bus.AddEventHandler<&Listener::Hear>(&_c);
 
   Publish();
   EXPECT_EQ(Trail(), "a meddler c reset ");
@@ -155,40 +161,47 @@ TEST_F(Bus, LogsWhatAHandlerThrowsOnceAndRunsTheRest) {
   EXPECT_THAT(exceptions[0], testing::HasSubstr("Parram not found"));
 }
 
-TEST_F(Bus, DropsTheHandlerOfADestroyedSceneObjectWithAWarningOnce) {
+TEST_F(Bus, DropsTheHandlerOfADestroyedSceneObjectWithAWarningOnceThatNamesItsClassAndMethod) {
   const support::LogCapture log;
   engine::Node& node = engine::Scene::Root().AddChild("Listener");
   auto& gone = node.Add<SceneListener>();
+  auto& echoing = node.Add<EchoingListener>();
   auto& staying = engine::Scene::Root().AddChild("Staying").Add<SceneListener>();
-  _bus.AddEventHandler(&gone, &SceneListener::OnPing, "OnPing");
-  _bus.AddEventHandler(&_a, &Listener::Hear);
-  _bus.AddEventHandler(&staying, &SceneListener::OnPing, "OnPing");
+  _bus.AddEventHandler<&SceneListener::OnPing>(&gone);
+  _bus.AddEventHandler<&Listener::Hear>(&_a);
+  _bus.AddEventHandler<&EchoingListener::Echo>(&echoing);
+  // The class is the one that declares the method, whatever the registration calls it.
+  _bus.AddEventHandler<&EchoingListener::OnPing>(&echoing);
+  _bus.AddEventHandler<&SceneListener::OnPing>(&staying);
   node.Destroy();
   _app.Step();
 
   Publish();
   EXPECT_EQ(Trail(), "a scene reset ");
-  EXPECT_THAT(
-      log.Messages(LogKind::Warning),
-      ElementsAre("SceneListener destroyed but its Ping handler (SceneListener.OnPing) is still registered, "
-                  "removing handler now.  The object should remove this handler itself to minimize "
-                  "leaks."));
+  const auto warning = [](const std::string& owner, const std::string& method) {
+    return owner + " destroyed but its Ping handler (" + owner + "." + method +
+           ") is still registered, removing handler now.  The object should remove this handler itself to "
+           "minimize leaks.";
+  };
+  EXPECT_THAT(log.Messages(LogKind::Warning),
+              ElementsAre(warning("SceneListener", "OnPing"), warning("EchoingListener", "Echo"),
+                          warning("SceneListener", "OnPing")));
   Publish();
   EXPECT_EQ(Trail(), "a scene reset ");
-  EXPECT_EQ(log.Messages(LogKind::Warning).size(), 1u);
+  EXPECT_EQ(log.Messages(LogKind::Warning).size(), 3u);
   EXPECT_EQ(_bus.CountHandlers(), 2);
 }
 
 TEST_F(Bus, TellsAHandlerOfANewSceneObjectFromThatOfADestroyedOneAtTheSameAddress) {
   engine::Node& node = engine::Scene::Root().AddChild("Listener");
   auto& first = node.Add<SceneListener>();
-  _bus.AddEventHandler(&first, &SceneListener::OnPing, "OnPing");
+  _bus.AddEventHandler<&SceneListener::OnPing>(&first);
   node.Destroy();
   _app.Step();
 
   // Whatever the allocator hands out next, removing through the new object never removes the old entry.
   auto& second = engine::Scene::Root().AddChild("Listener").Add<SceneListener>();
-  _bus.RemoveEventHandler(&second, &SceneListener::OnPing);
+  _bus.RemoveEventHandler<&SceneListener::OnPing>(&second);
   EXPECT_EQ(_bus.CountHandlers(), 1);
 }
 
@@ -202,9 +215,9 @@ TEST_F(Bus, PublishesWithoutAllocatingOnceItsSnapshotsHaveGrown) {
     isNesting = false;
   };
   engine::Node& node = engine::Scene::Root().AddChild("Listener");
-  _bus.AddEventHandler(&node.Add<SceneListener>(), &SceneListener::OnPing, "OnPing");
-  _bus.AddEventHandler(&nester, &Meddler::Hear);
-  _bus.AddEventHandler(&_a, &Listener::Hear);
+  _bus.AddEventHandler<&SceneListener::OnPing>(&node.Add<SceneListener>());
+  _bus.AddEventHandler<&Meddler::Hear>(&nester);
+  _bus.AddEventHandler<&Listener::Hear>(&_a);
   _trail.reserve(1000);
 
   Ping ping(&_trail);

@@ -23,12 +23,12 @@ class BusRecorder : public Component {
 
  protected:
   void OnCreate() override {
-    GameDirector::Events().AddEventHandler(this, &BusRecorder::OnBoardAction);
-    GameDirector::Events().AddEventHandler(this, &BusRecorder::OnTouch);
+    GameDirector::Events().AddEventHandler<&BusRecorder::OnBoardAction>(this);
+    GameDirector::Events().AddEventHandler<&BusRecorder::OnTouch>(this);
   }
   void OnDestroy() override {
-    GameDirector::Events().RemoveEventHandler(this, &BusRecorder::OnTouch);
-    GameDirector::Events().RemoveEventHandler(this, &BusRecorder::OnBoardAction);
+    GameDirector::Events().RemoveEventHandler<&BusRecorder::OnTouch>(this);
+    GameDirector::Events().RemoveEventHandler<&BusRecorder::OnBoardAction>(this);
   }
 
  private:

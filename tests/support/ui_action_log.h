@@ -37,9 +37,9 @@ class UIActionLog : public engine::Component {
   void Clear() { _queries.clear(); }
 
  protected:
-  void OnCreate() override { Core::GameDirector::Events().AddEventHandler(this, &UIActionLog::OnUIAction); }
+  void OnCreate() override { Core::GameDirector::Events().AddEventHandler<&UIActionLog::OnUIAction>(this); }
   void OnDestroy() override {
-    Core::GameDirector::Events().RemoveEventHandler(this, &UIActionLog::OnUIAction);
+    Core::GameDirector::Events().RemoveEventHandler<&UIActionLog::OnUIAction>(this);
   }
 
  private:

@@ -44,7 +44,7 @@ void BoardController::OnFrame() {
 }
 
 void BoardController::OnDestroy() {
-  GameDirector::Events().RemoveEventHandler(this, &BoardController::Dispatch);
+  GameDirector::Events().RemoveEventHandler<&BoardController::Dispatch>(this);
   _step.Clear();
 }
 
@@ -53,8 +53,8 @@ void BoardController::Dispatch(const BoardActionEvent& event) { DispatchReducer(
 void BoardController::PlayGame() {
   ForgetLastLevel();
   // Subscribing anew puts the board after every other handler of board actions.
-  GameDirector::Events().RemoveEventHandler(this, &BoardController::Dispatch);
-  GameDirector::Events().AddEventHandler(this, &BoardController::Dispatch, "BoardController.Dispatch");
+  GameDirector::Events().RemoveEventHandler<&BoardController::Dispatch>(this);
+  GameDirector::Events().AddEventHandler<&BoardController::Dispatch>(this);
   const std::shared_ptr<const Core::LevelDefinition> level = LevelDefinition();
   _levelControlData = Require(level, "the current level").LevelControlData.value_or(Core::LevelControlData{});
 

@@ -4,21 +4,51 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 #include <typeinfo>
 
 #include "core/events/event.h"
 
 namespace Core {
 
+// The class that declares a handler method, and the record that it takes.
+template <class Method>
+struct MethodOfHandler;
+template <class Declaring, class Record>
+struct MethodOfHandler<void (Declaring::*)(const Record&)> {
+  using Owner = Declaring;
+  using Event = Record;
+};
+template <class Declaring, class Record>
+struct MethodOfHandler<void (Declaring::*)(const Record&) const>
+    : MethodOfHandler<void (Declaring::*)(const Record&)> {};
+
+// The bare name of `Method`, read from the compiler's own spelling of this function's signature, in which it
+// stands as "Method = &Class::Name" followed by "]" or ";".
+template <auto Method>
+constexpr std::string_view MethodNameOf() {
+  constexpr std::string_view signature = __PRETTY_FUNCTION__;
+  constexpr std::string_view marker = "Method = &";
+  constexpr size_t start = signature.find(marker) + marker.size();
+  constexpr std::string_view qualified =
+      signature.substr(start, signature.find_first_of(";]", start) - start);
+  static_assert(signature.find(marker) != std::string_view::npos &&
+                qualified.rfind("::") != std::string_view::npos);
+  return qualified.substr(qualified.rfind("::") + 2);
+}
+
 class EventHandler {
  public:
   EventHandler() = default;
 
-  template <class T, class Owner, class Target, class Method>
-  static EventHandler OfMethod(Target* target, Method method, const char* methodName) {
-    if (!target || !method) return {};
-    EventHandler handler(method, methodName, [](const EventHandler& self, const IEvent& event) {
-      (static_cast<Owner*>(self._target)->*self.Stored<Method>())(static_cast<const T&>(event));
+  template <auto Method, class Target>
+  static EventHandler OfMethod(Target* target) {
+    using Owner = typename MethodOfHandler<decltype(Method)>::Owner;
+    using T = typename MethodOfHandler<decltype(Method)>::Event;
+    static_assert(std::derived_from<Target, Owner> && std::derived_from<T, IEvent>);
+    if (!target) return {};
+    EventHandler handler(Method, MethodNameOf<Method>(), [](const EventHandler& self, const IEvent& event) {
+      (static_cast<Owner*>(self._target)->*Method)(static_cast<const T&>(event));
     });
     handler._target = static_cast<Owner*>(target);
     handler._ownerType = &typeid(Owner);
@@ -43,13 +73,13 @@ class EventHandler {
 
   bool IsTargetDestroyed() const { return _targetIsAlive && !*_targetIsAlive; }
   const std::type_info& OwnerType() const { return *_ownerType; }
-  const char* MethodName() const { return _methodName; }
+  std::string_view MethodName() const { return _methodName; }
 
  private:
   using Invoker = void (*)(const EventHandler& self, const IEvent& event);
 
   template <class Callable>
-  EventHandler(Callable callable, const char* methodName, Invoker invoke)
+  EventHandler(Callable callable, std::string_view methodName, Invoker invoke)
       : _invoke(invoke), _methodName(methodName) {
     static_assert(sizeof(callable) <= sizeof(_callable));
     std::memcpy(_callable.data(), &callable, sizeof(callable));
@@ -64,11 +94,12 @@ class EventHandler {
 
   Invoker _invoke = nullptr;
   void* _target = nullptr;
+  // The method or the function itself, which is what tells one handler from another.
   std::array<std::byte, sizeof(void (EventHandler::*)())> _callable{};
   // Set only when the target is a scene object.
   std::shared_ptr<bool> _targetIsAlive;
   const std::type_info* _ownerType = &typeid(void);
-  const char* _methodName = "";
+  std::string_view _methodName;
 };
 
 }  // namespace Core

@@ -14,15 +14,12 @@ class IEventDispatcher {
  public:
   virtual ~IEventDispatcher() = default;
 
-  // A scene object that is destroyed while registered is dropped with a warning, which quotes `methodName`.
+  // Registers `Method` of `target`, as in AddEventHandler<&GUIManager::OnGameStateChange>(this). A scene
+  // object that is destroyed while registered is dropped with a warning that names the class and the method.
   // Any other target must outlive its registration.
-  template <class Target, class Owner, std::derived_from<IEvent> T>
-  void AddEventHandler(Target* target, void (Owner::*method)(const T&), const char* methodName = "?") {
-    Add(typeid(T), EventHandler::OfMethod<T, Owner>(target, method, methodName));
-  }
-  template <class Target, class Owner, std::derived_from<IEvent> T>
-  void AddEventHandler(Target* target, void (Owner::*method)(const T&) const, const char* methodName = "?") {
-    Add(typeid(T), EventHandler::OfMethod<T, Owner>(target, method, methodName));
+  template <auto Method, class Target>
+  void AddEventHandler(Target* target) {
+    Add(typeid(typename MethodOfHandler<decltype(Method)>::Event), EventHandler::OfMethod<Method>(target));
   }
   template <std::derived_from<IEvent> T>
   void AddEventHandler(void (*function)(const T&)) {
@@ -30,13 +27,9 @@ class IEventDispatcher {
   }
 
   // Removes the first equal handler, if there is one.
-  template <class Target, class Owner, std::derived_from<IEvent> T>
-  void RemoveEventHandler(Target* target, void (Owner::*method)(const T&)) {
-    Remove(typeid(T), EventHandler::OfMethod<T, Owner>(target, method, ""));
-  }
-  template <class Target, class Owner, std::derived_from<IEvent> T>
-  void RemoveEventHandler(Target* target, void (Owner::*method)(const T&) const) {
-    Remove(typeid(T), EventHandler::OfMethod<T, Owner>(target, method, ""));
+  template <auto Method, class Target>
+  void RemoveEventHandler(Target* target) {
+    Remove(typeid(typename MethodOfHandler<decltype(Method)>::Event), EventHandler::OfMethod<Method>(target));
   }
   template <std::derived_from<IEvent> T>
   void RemoveEventHandler(void (*function)(const T&)) {

@@ -23,7 +23,7 @@ void SpawnManager::OnCreate() {
   if (!container)
     container = Scene::Root().AddChild("OffScreenContainer").SetWorldPosition(OffScreenPosition);
   _objectHolder = Scene::Root().AddChild("EditorHolderOnly");
-  GameDirector::Events().AddEventHandler(this, &SpawnManager::OnGameStateChange, "OnGameStateChange");
+  GameDirector::Events().AddEventHandler<&SpawnManager::OnGameStateChange>(this);
   SetupDataAtlas();
 }
 

@@ -18,16 +18,16 @@ void Add(Counter& counter, int amount) {
 }  // namespace
 
 void UserManager::OnCreate() {
-  GameDirector::Events().AddEventHandler(this, &UserManager::OnGameStateChange);
-  GameDirector::Events().AddEventHandler(this, &UserManager::Dispatch);
+  GameDirector::Events().AddEventHandler<&UserManager::OnGameStateChange>(this);
+  GameDirector::Events().AddEventHandler<&UserManager::Dispatch>(this);
   for (const auto reducer : {&UserManager::ChangeCoin, &UserManager::ChangeStar, &UserManager::ChangeLevel,
                              &UserManager::ChangeNUXIndex, &UserManager::ChangeSetting})
     DispatchReducer.Add(std::bind_front(reducer, this));
 }
 
 void UserManager::OnDestroy() {
-  GameDirector::Events().RemoveEventHandler(this, &UserManager::Dispatch);
-  GameDirector::Events().RemoveEventHandler(this, &UserManager::OnGameStateChange);
+  GameDirector::Events().RemoveEventHandler<&UserManager::Dispatch>(this);
+  GameDirector::Events().RemoveEventHandler<&UserManager::OnGameStateChange>(this);
 }
 
 void UserManager::OnAppPause(bool) {

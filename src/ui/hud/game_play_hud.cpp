@@ -10,10 +10,10 @@ using namespace hud;
 
 void GamePlayHUD::OnFirstFrame() {
   auto& events = GameDirector::Events();
-  events.AddEventHandler(this, &GamePlayHUD::HandleBoardActionEvent);
-  events.AddEventHandler(this, &GamePlayHUD::HandleUIActionEvent);
-  events.AddEventHandler(this, &GamePlayHUD::HandleTouchActionEvent);
-  events.AddEventHandler(this, &GamePlayHUD::OnRemoteConfigReady);
+  events.AddEventHandler<&GamePlayHUD::HandleBoardActionEvent>(this);
+  events.AddEventHandler<&GamePlayHUD::HandleUIActionEvent>(this);
+  events.AddEventHandler<&GamePlayHUD::HandleTouchActionEvent>(this);
+  events.AddEventHandler<&GamePlayHUD::OnRemoteConfigReady>(this);
   // A quick fetch is over before the HUD exists.
   if (AnalyticsManager::RemoteConfigLoaded()) ReadRewardFactor();
 
@@ -27,10 +27,10 @@ void GamePlayHUD::OnFirstFrame() {
 
 void GamePlayHUD::OnDestroy() {
   auto& events = GameDirector::Events();
-  events.RemoveEventHandler(this, &GamePlayHUD::HandleBoardActionEvent);
-  events.RemoveEventHandler(this, &GamePlayHUD::HandleUIActionEvent);
-  events.RemoveEventHandler(this, &GamePlayHUD::HandleTouchActionEvent);
-  events.RemoveEventHandler(this, &GamePlayHUD::OnRemoteConfigReady);
+  events.RemoveEventHandler<&GamePlayHUD::HandleBoardActionEvent>(this);
+  events.RemoveEventHandler<&GamePlayHUD::HandleUIActionEvent>(this);
+  events.RemoveEventHandler<&GamePlayHUD::HandleTouchActionEvent>(this);
+  events.RemoveEventHandler<&GamePlayHUD::OnRemoteConfigReady>(this);
 }
 
 void GamePlayHUD::WireButtons() {

@@ -6,7 +6,7 @@ namespace Core {
 
 void SplashView::OnCreate() {
   Show();
-  GameDirector::Events().AddEventHandler(this, &SplashView::OnGameStateChange, "OnGameStateChange");
+  GameDirector::Events().AddEventHandler<&SplashView::OnGameStateChange>(this);
 }
 
 void SplashView::OnGameStateChange(const GameStateEvent& event) {

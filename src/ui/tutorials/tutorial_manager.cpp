@@ -47,11 +47,11 @@ void SetAllActive(const TaggedNodes& nodes, bool active) {
 }  // namespace
 
 void TutorialManager::OnCreate() {
-  GameDirector::Events().AddEventHandler(this, &TutorialManager::OnGameStateChange);
+  GameDirector::Events().AddEventHandler<&TutorialManager::OnGameStateChange>(this);
 }
 
 void TutorialManager::OnDestroy() {
-  GameDirector::Events().RemoveEventHandler(this, &TutorialManager::OnGameStateChange);
+  GameDirector::Events().RemoveEventHandler<&TutorialManager::OnGameStateChange>(this);
 }
 
 void TutorialManager::OnGameStateChange(const GameStateEvent& event) {

@@ -10,17 +10,17 @@ namespace Core {
 void TutorialView::OnCreate() {
   View::OnCreate();
   auto& events = GameDirector::Events();
-  events.AddEventHandler(this, &TutorialView::HandleUIActionEvent);
-  events.AddEventHandler(this, &TutorialView::HandleBoardActionEvent);
-  events.AddEventHandler(this, &TutorialView::HandleGameState);
+  events.AddEventHandler<&TutorialView::HandleUIActionEvent>(this);
+  events.AddEventHandler<&TutorialView::HandleBoardActionEvent>(this);
+  events.AddEventHandler<&TutorialView::HandleGameState>(this);
   ResetState();
 }
 
 void TutorialView::OnDestroy() {
   auto& events = GameDirector::Events();
-  events.RemoveEventHandler(this, &TutorialView::HandleUIActionEvent);
-  events.RemoveEventHandler(this, &TutorialView::HandleBoardActionEvent);
-  events.RemoveEventHandler(this, &TutorialView::HandleGameState);
+  events.RemoveEventHandler<&TutorialView::HandleUIActionEvent>(this);
+  events.RemoveEventHandler<&TutorialView::HandleBoardActionEvent>(this);
+  events.RemoveEventHandler<&TutorialView::HandleGameState>(this);
 }
 
 void TutorialView::HandleGameState(const GameStateEvent& event) {
