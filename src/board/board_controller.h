@@ -129,7 +129,7 @@ class BoardController : public Component {
   void ReportStepEnded(const std::string& isFillRandom);
   // Ends nothing while a step is under way; on an idle board it ends a step.
   static void PostMoveCompleted(const std::string& isFillRandom);
-  // Lifts the hold of the step's routine. The step ends now, or after the last of its tweens.
+  // Lifts the hold of the step and ends its routine. The step ends now, or after the last of its tweens.
   void ReleaseStep();
   void OnMovedComplete(BoardAction action, const std::string& query);
   void OnDispatchComplete();

@@ -7,8 +7,14 @@
 namespace Core {
 
 void BoardStep::Run(Hold hold, Routine routine) {
+  Routines::StopAllOf(*this);
   _hold = hold;
   Routines::Start(*this, std::move(routine));
+}
+
+void BoardStep::Release() {
+  _hold = Hold::None;
+  Routines::StopAllOf(*this);
 }
 
 Tween BoardStep::Count(const Tween& tween, std::function<void()> ended) {

@@ -29,8 +29,12 @@ class BoardStep : public Object {
   void SetHold(Hold hold) { _hold = hold; }
 
   // Starts the step's routine, which must lift the hold when it is through: the board's ReleaseStep does,
-  // and ends the step once its tweens are over too.
+  // and ends the step once its tweens are over too. A step has one routine: whatever an earlier one left
+  // running is stopped first.
   void Run(Hold hold, Routine routine);
+  // Lifts the hold, and with it ends the routine: one that is running goes on to its next wait and ends
+  // there. So a cancelled skill is never played out beside the next cast, which a flag set again would wake.
+  void Release();
   // The step waits for `tween`, whose completion callback it takes over. `ended` runs once it no longer
   // waits: when the tween completes, or in the next Sweep after it was killed or died with its target.
   Tween Count(const Tween& tween, std::function<void()> ended);

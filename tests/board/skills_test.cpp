@@ -235,6 +235,47 @@ TEST_F(Skills, OneFreeCastUsesOneCharge) {
   }
 }
 
+// The HUD can cancel a skill and cast it again before the board's next frame: only the new cast goes on, and
+// it is paid for once.
+TEST_F(Skills, ACancelledSkillIsNotPlayedOutBesideTheNextCast) {
+  for (Skill skill : {Skill::Swap, Skill::Shuffle, Skill::GainOne}) {
+    SCOPED_TRACE(NameOf(skill));
+    // The levels of the campaign have prices; the tables' test levels are free.
+    _table.Driver().Play(1);
+    Settle();
+    BoardController& board = _table.Board();
+    const std::vector<Handle<BoardObject>> pieces = board.GetBoardObjs();
+    ASSERT_GE(pieces.size(), 2u);
+    const BoardObjectData first = pieces[0]->Data(), second = pieces[1]->Data();
+    const int price = Abilities().GetSkillById(SkillIdOf(skill))->GetCost(0);
+    ASSERT_GT(price, 0);
+    SetCoins(1000);
+    const int ended = Ended();
+
+    Cast(skill, false);
+    Settle();
+    ASSERT_TRUE(board.IsAwaitingPlayer());
+    Cancel();
+    Cast(skill, false);
+    Confirm(skill, false);
+    Select(pieces[0]->Cell().Row, pieces[0]->Cell().Col);
+    Select(pieces[1]->Cell().Row, pieces[1]->Cell().Col);
+    Settle();
+    EXPECT_EQ(board.GetPaidSkillStats(skill), 1);
+    EXPECT_EQ(Coins(), 1000 - price);
+    EXPECT_EQ(Ended(), ended + 2);
+    EXPECT_FALSE(board.IsStepUnderWay());
+    EXPECT_TRUE(board.CanMove());
+    if (skill == Skill::Swap) {
+      EXPECT_EQ(SymbolOf(pieces[0]->Data()), SymbolOf(second));
+      EXPECT_EQ(SymbolOf(pieces[1]->Data()), SymbolOf(first));
+    }
+    if (skill == Skill::GainOne) {
+      EXPECT_EQ(pieces[0]->Value(), first.Value * 2);
+    }
+  }
+}
+
 TEST_F(Skills, BoughtMovesRaiseThePriceOfTheNextAndCardsDoNot) {
   BoardController& board = _table.Play("2 . / . .", "moves 10");
   Cast(Skill::FiveMove, false);

@@ -40,7 +40,7 @@ void BoardController::PostMoveCompleted(const std::string& isFillRandom) {
 }
 
 void BoardController::ReleaseStep() {
-  _step.SetHold(BoardStep::Hold::None);
+  _step.Release();
   // A skill, a cancel or an undo ends its step as the HUD ends one, in the HUD's words.
   if (!_step.IsUnderWay()) ReportStepEnded(StepEndedByRoutine);
 }
