@@ -34,8 +34,8 @@ void GameDirector::OnCreate() {
   // A second director is about to be destroyed, and must not subscribe the shared services again.
   if (!IsInstance()) return;
 
-  Log::RemoveCallback(HandleLog);
-  Log::AddCallback(HandleLog);
+  engine::Log::RemoveCallback(HandleLog);
+  engine::Log::AddCallback(HandleLog);
   GameDataManager().AddEventListener();
   AnalyticsManager().AddEventListener();
   AnalyticsManager().Initialize();

@@ -13,6 +13,11 @@ namespace Core {
 
 using namespace engine;
 
+// The game's own diagnostics go through CoreLogger. The engine's log is for what the engine's log targets and
+// the log viewer must hear, or the player must read, and the game writes it out in full as engine::Log. This
+// name hides the engine's, so that a bare Log::Warning in the game's code does not compile.
+struct Log;
+
 inline namespace FrameworkHelper {}
 inline namespace GameTypes {}
 inline namespace Threading {}

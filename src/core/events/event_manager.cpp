@@ -42,7 +42,7 @@ void EventManager::Publish(const std::type_info& type, IEvent& eventObject) {
     try {
       handler(eventObject);
     } catch (...) {
-      Log::CurrentException(
+      engine::Log::CurrentException(
           fmt::format("{}'s {} handler", ShortNameOf(handler.OwnerType()), ShortNameOf(type)));
     }
   }
@@ -53,7 +53,7 @@ void EventManager::Publish(const std::type_info& type, IEvent& eventObject) {
 }
 
 void EventManager::DropDestroyed(const std::type_info& type, const EventHandler& handler) {
-  Log::Warning(
+  engine::Log::Warning(
       fmt::format("{0} destroyed but its {1} handler ({0}.{2}) is still registered, removing handler now.  "
                   "The object should remove this handler itself to minimize leaks.",
                   ShortNameOf(handler.OwnerType()), ShortNameOf(type), handler.MethodName()));

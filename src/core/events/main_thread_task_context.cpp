@@ -81,7 +81,7 @@ bool MainThreadTaskContext::Attempt(const Step& work) {
 }
 
 void MainThreadTaskContext::LogAsError(MainThreadTaskContext& context, const std::exception& failure) {
-  Log::Error(fmt::format("{}/MainThreadTaskContext/{}", fmt::ptr(&context), failure.what()));
+  engine::Log::Error(fmt::format("{}/MainThreadTaskContext/{}", fmt::ptr(&context), failure.what()));
 }
 
 }  // namespace Core::inline Threading

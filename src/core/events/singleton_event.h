@@ -33,9 +33,10 @@ class SingletonEvent : public IEvent {
     ++_referenceCount;
     co_await Seconds(VerifyAfterSeconds);
     if (--_referenceCount == 0 && _hasValue) {
-      Log::Error("Event " + ShortNameOf(typeid(T)) +
-                 " was requested but not sent or Reset. This leads to dangling GC references and fragmented "
-                 "heaps!");
+      engine::Log::Error(
+          "Event " + ShortNameOf(typeid(T)) +
+          " was requested but not sent or Reset. This leads to dangling GC references and fragmented "
+          "heaps!");
     }
   }
 

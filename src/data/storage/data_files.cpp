@@ -85,7 +85,7 @@ bool IsPlayerFile(std::string_view path) {
 
 void ReportUnreadable(const std::string& fullPath, const std::string& reason) {
   const std::string message = "Cannot read " + fullPath + ": " + reason;
-  if (PerRun<ReportedFaults>().insert(message).second) Log::Error(message);
+  if (PerRun<ReportedFaults>().insert(message).second) engine::Log::Error(message);
 }
 
 }  // namespace Core::DataFiles

@@ -31,7 +31,7 @@ bool Perform(const SafeDataSave& save) {
     KeyedSaveFile::Forget(save.filePath);
     return true;
   } catch (const StoreError& failure) {
-    Log::Error(failure.what());
+    engine::Log::Error(failure.what());
     return false;
   }
 }

@@ -26,8 +26,8 @@ std::optional<UserLocalData> ReadOrSetAside(const std::string& path) {
   try {
     return Read(path);
   } catch (const StoreError& failure) {
-    Log::Error("Cannot read " + path + ": " + failure.what());
-    Log::Warning("It is kept as " + Files::SetAside(path));
+    engine::Log::Error("Cannot read " + path + ": " + failure.what());
+    engine::Log::Warning("It is kept as " + Files::SetAside(path));
     return std::nullopt;
   }
 }
@@ -46,7 +46,7 @@ std::optional<UserLocalData> Load() {
   // The backup also serves when the file is missing: the last run may have ended just after setting it aside.
   for (const std::string& path : {RecordPath(), RecordPath() + BackupSuffix}) {
     std::optional<UserLocalData> record;
-    Log::Guard("loading the player's record", [&] { record = ReadOrSetAside(path); });
+    engine::Log::Guard("loading the player's record", [&] { record = ReadOrSetAside(path); });
     if (record) return record;
   }
   return GameDirector::FileHandler().LoadResrouces<UserLocalData>(GameConst::UserLocalDataKey,
@@ -60,7 +60,7 @@ void Save(const UserLocalData& record) {
       Files::Duplicate(path, path + BackupSuffix);
     } catch (const StoreError& failure) {
       // New progress matters more than a fresh backup.
-      Log::Warning(failure.what());
+      engine::Log::Warning(failure.what());
     }
   }
   GameDirector::FileHandler().Save(GameConst::UserLocalDataKey, record, GameConst::LocalDataFileName,
