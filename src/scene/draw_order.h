@@ -18,6 +18,8 @@ inline constexpr int HudEffect = 12;
 inline constexpr int Flight = 13;
 inline constexpr int Win = 14;
 // 15 and 16 are taken by the hands and the win screen's coins, which set their own order.
+// The HUD's own dialog covers the hand that points at a button under it.
+inline constexpr int HudDialog = 17;
 inline constexpr int Tutorial = 18;
 inline constexpr int Menus = 20;
 inline constexpr int Splash = 30;

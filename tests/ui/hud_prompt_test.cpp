@@ -4,7 +4,10 @@
 #include "board/board_controller.h"
 #include "core/game_director.h"
 #include "core/pooling/spawn_manager.h"
+#include "engine/canvas/placement.h"
+#include "engine/render/drawable.h"
 #include "hud_game.h"
+#include "ui/gui_manager.h"
 
 namespace hud_test {
 namespace {
@@ -19,6 +22,25 @@ int HandsShown() {
 }
 
 BoardController& Board() { return GameDirector::Instance().BoardController(); }
+
+Node& HandShown() {
+  for (const Handle<ObjectToPool>& object : GameDirector::Instance().SpawnManager().ActiveObjects())
+    if (object && object->Node().Name() == GamePlayHUD::HandPointerName && object->Node().IsActive())
+      return object->Node();
+  throw std::runtime_error("no hand is shown");
+}
+
+// How near the player the first picture at or under `node` is drawn.
+Depth DrawnDepth(const Node& node) {
+  std::optional<Depth> depth;
+  VisitPlacedNodes([&](const Node& visited, const Placement& placement) {
+    if (depth) return false;
+    const auto* drawable = visited.Find<Drawable>();
+    if (drawable && visited.IsUnder(node)) depth = placement.DepthOf(drawable->SortingOrder);
+    return true;
+  });
+  return depth.value();
+}
 
 bool IsBannerUp() { return HudGame::Hud()._anim->IsIn("OutOfMoves"); }
 
@@ -53,6 +75,23 @@ TEST_F(HudPromptTest, TheLastMoveBringsTheBannerAndOneHandUntilMovesAreBought) {
   EXPECT_EQ(Board().GetMoveLeft(), 5);
   EXPECT_EQ(HandsShown(), 0);
   EXPECT_FALSE(IsBannerUp());
+}
+
+// They cover it as they cover the board: the player is asked something else.
+TEST_F(HudPromptTest, TheHandLiesUnderTheShadeOfEveryDialogOverTheLevel) {
+  Play("2 . . 4 / . . . . / . . . . / 4 . . 2", "goals 1 x 2048; moves 1");
+  Game().Swipe(playtest::SwipeDirection::Left);
+  Game().Settle();
+  const Node& hand = HandShown();
+  GUIManager& gui = GameDirector::Instance().GUIManager();
+  const std::pair<const char*, const Node*> dialogs[] = {
+      {"Corner/Settings", Hud()._settingOverlay->Node().Parent()},
+      {"Body/Quitlevel", &gui.FindView(ViewType::PopupQuitGame)->Node()},
+      {"Body/Quit", &gui.FindView(ViewType::PopupLoseInfo)->Node()}};
+  for (const auto& [press, dialog] : dialogs) {
+    Press(press);
+    EXPECT_LT(DrawnDepth(hand), DrawnDepth(Require(dialog->FindNode("Shade"), "a shade"))) << press;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // What comes over the HUD for a while: the settings, the out-of-moves banner and the count of a win.
+#include "engine/canvas/canvas.h"
+#include "scene/draw_order.h"
 #include "scene/hud/hud_parts.h"
 #include "scene/kit/motion.h"
 
@@ -24,6 +26,7 @@ Tween FadePanel(Group& panel, bool isShown) {
 
 void BuildSettings(Node& parent, GamePlayHUD& hud) {
   const auto panel = HiddenLayer(parent, "Settings");
+  panel.Node().Add<Canvas>(DrawOrder::HudDialog);
   Node& body = kit::Dialog(panel.Node(), "Settings", {580, 520});
   body.Add<HitArea>();
   // Over the dialog's shade and under its body.
