@@ -92,5 +92,24 @@ TEST_F(HudCardsTest, TheHudKeepsItsNumbersWhileACardTurns) {
   EXPECT_EQ(Hud()._currentCoin->Text(), StringUtil::FormatNumber(GUIManager::State().UserLocalData()->Coin));
 }
 
+TEST_F(HudCardsTest, AWinCountEndedWhileACollectedChargeIsShownLetsItsButtonFinish) {
+  Deal(SwapId, SwapId, SwapId);
+  const int charges = Charges(Skill::Swap);
+  Game().Press("HUDPlay/Cards/Hand/Card1");
+  // The charge's flight has landed on its button, which lights up while the new charge is shown.
+  const SkillBtn& swap = *Hud()._btnSwap;
+  for (int frame = 0; frame < 600 && !swap._highlightHolder->IsActiveInScene(); ++frame) Game().Frames(1);
+  ASSERT_TRUE(swap._highlightHolder->IsActiveInScene());
+
+  // A count of the win that a tap ends at once.
+  Post(UIAction::ShowWinCalculating);
+  ASSERT_TRUE(Hud().IsShowWinCalculatingAnim());
+  GameDirector::Events().HandleEvent(TouchActionEvent(TouchType::Tap));
+  ASSERT_FALSE(Hud().IsShowWinCalculatingAnim());
+  Game().Settle();
+  EXPECT_FALSE(swap._highlightHolder->IsActiveInScene());
+  EXPECT_EQ(swap._amountFreeSkillText->Text(), "Free X" + std::to_string(charges + 1));
+}
+
 }  // namespace
 }  // namespace hud_test

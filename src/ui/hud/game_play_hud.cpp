@@ -103,6 +103,7 @@ void GamePlayHUD::OnRemoteConfigReady(const OnRemoteConfigReadyEvent&) { ReadRew
 
 void GamePlayHUD::ResetUIBackToDefault() {
   // Nothing that the last level left under way may reach into this one.
+  StopRoutines();
   _lsTailTransform.clear();
   StopTWeenSequencePrepareShowWin();
   _isShowWinCalculatingAnim = false;

@@ -177,6 +177,8 @@ class GamePlayHUD : public View {
   int TotalCoinRewardFromCardSkillInventory() const;
   int TotalCoinRewardFromMoves() const;
   Routine ShowWinAfter(float seconds);
+  // The count's clean-up stops these, and leaves the HUD's other routines alone.
+  void StartCountRoutine(Routine routine);
   void SkipCountCoin();
   void StopTWeenSequencePrepareShowWin();
   void ShowWin();
@@ -221,6 +223,8 @@ class GamePlayHUD : public View {
   // The tails still in the air.
   std::vector<Handle<ObjectToPool>> _lsTailTransform;
   CoinFlights _coinFlights;
+  // Owns the routines of the count.
+  Object _countRoutines;
 };
 
 }  // namespace Core

@@ -4,6 +4,7 @@
 
 #include "board/board_object.h"
 #include "board/star_reward_handler.h"
+#include "engine/scene/routines.h"
 #include "services/analytics_manager.h"
 #include "ui/hud/game_play_hud.h"
 #include "ui/hud/hud_support.h"
@@ -63,7 +64,7 @@ void GamePlayHUD::ShowWinCalculatingAnim() {
   _coinPerMove = CalculateTotalRewardCoinPerMove() / _moveLeft;
   _isShowWinCalculatingAnim = true;
   ComboProcessAnimWhenWin();
-  StartRoutine(StartSpawnCollectCoinFx());
+  StartCountRoutine(StartSpawnCollectCoinFx());
   SpawnCollectCoinFxFromSkillInventory();
 }
 
@@ -96,7 +97,7 @@ Routine GamePlayHUD::StartSpawnCollectCoinFx() {
 void GamePlayHUD::SpawnCollectCoinFxFromSkillInventory() {
   for (const SkillDefinition* def : GameDataManager::GetSkillDefinitionStorable())
     if (FindSkillBtn(def->Id))
-      StartRoutine(SpawnFxColectCoinFromCardSkillInventory(Abilities().ChargesOf(*def), def));
+      StartCountRoutine(SpawnFxColectCoinFromCardSkillInventory(Abilities().ChargesOf(*def), def));
 }
 
 Routine GamePlayHUD::SpawnFxColectCoinFromCardSkillInventory(int mountFreeSkill, const SkillDefinition* def) {
@@ -144,7 +145,7 @@ void GamePlayHUD::CountCoin() {
     // The last two stars are earned here, while Render is frozen.
     OnStarRewardChange();
   }
-  if (_moveLeft <= 0) StartRoutine(ShowWinAfter(0.5f));
+  if (_moveLeft <= 0) StartCountRoutine(ShowWinAfter(0.5f));
 }
 
 void GamePlayHUD::CountCoins(int coins) {
@@ -179,6 +180,10 @@ Routine GamePlayHUD::ShowWinAfter(float seconds) {
   ShowWin();
 }
 
+void GamePlayHUD::StartCountRoutine(Routine routine) {
+  if (Node().IsActiveInScene()) engine::Routines::Start(_countRoutines, std::move(routine));
+}
+
 void GamePlayHUD::SkipCountCoin() {
   StopTWeenSequencePrepareShowWin();
   _moveCount->SetText("0");
@@ -187,7 +192,7 @@ void GamePlayHUD::SkipCountCoin() {
 }
 
 void GamePlayHUD::StopTWeenSequencePrepareShowWin() {
-  StopRoutines();
+  engine::Routines::StopAllOf(_countRoutines);
   for (const Tween& tween : std::exchange(_lsTweenAnimComboWin, {})) tween.Kill();
   _coinFlights.StopAll();
   for (const auto& tail : std::exchange(_lsTailTransform, {}))
