@@ -345,6 +345,31 @@ TEST_F(Skills, TooFewCoinsCancelTheSkill) {
     EXPECT_EQ(board.GetPaidSkillStats(skill), 0) << NameOf(skill);
 }
 
+// A level start returns the hand of a skill that was waiting, and the pair it pointed at, with every other
+// pooled object. The next level must not reach them through what the last one held.
+TEST_F(Skills, ANewLevelForgetsTheHandAndThePairOfTheLast) {
+  _table.Play("2 4 / 8 .");
+  Cast(Skill::Swap, true);
+  ASSERT_NE(Hand(), nullptr);
+
+  BoardController& board = _table.Play("2 . . . / . . . . / . . . . / . . . 4");
+  // Someone else takes the hand that went back, as the second tutorial does.
+  ObjectToPool& theirs = GameDirector::Instance().SpawnManager().GetPoolObject("HandTutorial");
+  Cast(Skill::Swap, true);
+  EXPECT_TRUE(theirs.Node().IsActive());
+  const Node* ours = nullptr;
+  for (const Handle<ObjectToPool>& obj : GameDirector::Instance().SpawnManager().ActiveObjects())
+    if (obj && obj.Get() != &theirs && obj->Node().Name() == "HandTutorial") ours = &obj->Node();
+  ASSERT_NE(ours, nullptr);
+  // It points at a piece of this board, picked afresh.
+  const Vec2 at = ours->WorldPosition();
+  EXPECT_TRUE(at == PieceAt(0, 0) || at == PieceAt(3, 3));
+  Cancel();
+  Settle();
+  EXPECT_TRUE(theirs.Node().IsActive());
+  EXPECT_TRUE(board.CanMove());
+}
+
 TEST_F(Skills, TheHandShowsANewPlayerWhereToTap) {
   _table.Play("2 . / 4 16");
   Cast(Skill::GainOne, true);

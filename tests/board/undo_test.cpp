@@ -4,6 +4,7 @@
 #include "board_table.h"
 #include "casts.h"
 #include "core/game_controller.h"
+#include "core/pooling/spawn_manager.h"
 
 namespace board_test {
 namespace {
@@ -69,6 +70,30 @@ TEST_F(Undo, DrawsAWreckItBringsBackAcrossItsCellsAgain) {
       const Vec2 home = tileAt(row, col) + Vec2(cell / 2, cell / 2);
       EXPECT_LT(glm::distance(board.GetBoardObjectAt(row, col).Node().WorldPosition(), home), 1e-4f);
     }
+}
+
+// The level start returns the stand-ins of an undo under way with every other pooled object, and the new
+// board takes them for its own views: the end of its first step must leave them there.
+TEST_F(Undo, ANewLevelStartedDuringTheAnimationKeepsItsViews) {
+  _table.Play("2 2 . / . . . / . . .");
+  _table.Swipe(Left);
+  Cast(Skill::Undo, false);
+  const auto standIns = [] {
+    int views = 0;
+    for (const Handle<ObjectToPool>& obj : GameDirector::Instance().SpawnManager().ActiveObjects())
+      if (obj && dynamic_cast<const BoardObject*>(obj.Get())) ++views;
+    return views - 9;
+  };
+  for (int frame = 0; frame < 120 && standIns() == 0; ++frame) _table.Driver().Frames(1);
+  ASSERT_GT(standIns(), 0);
+
+  // Larger, so that it takes every view that went back.
+  BoardController& board = _table.Play("2 . . . / . . . . / . . . . / . . . .");
+  _table.Swipe(Right);
+  ASSERT_EQ(_table.Picture(), ". . . 2 / . . . . / . . . . / . . . .");
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 4; ++col)
+      EXPECT_TRUE(board.GetBoardObjectAt(row, col).Node().IsActiveInScene()) << row << "," << col;
 }
 
 TEST_F(Undo, NeverReachesBackOverTheStartOfTheLevel) {

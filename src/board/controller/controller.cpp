@@ -85,6 +85,11 @@ void BoardController::ForgetLastLevel() {
   _selectedObjs.clear();
   _isSkillListening = false;
   _isOkCastSkill = false;
+  // The level's start has returned these with every other pooled object, and someone else may have taken
+  // them since: they are forgotten, not returned.
+  _tmpBoardObjs.clear();
+  _handTutorial = {};
+  _boardObjMergedForTut = {};
 }
 
 std::shared_ptr<const Core::LevelDefinition> BoardController::LevelDefinition() {
