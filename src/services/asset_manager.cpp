@@ -120,24 +120,28 @@ Routine AssetManager::Refresh() {
   co_await DownloadFiles();
 }
 
-// Stops at the first failure. That file and those after it stay pending for the next start.
+// Goes on past a file that fails: it stays pending, and the next start fetches it again.
 Routine AssetManager::DownloadFiles() {
-  while (!_downloadUrls.empty()) {
+  if (_downloadUrls.empty()) co_return;
+  for (;;) {
     const ConfigItem item = std::move(_downloadUrls.front());
     _downloadUrls.pop_front();
-    if (!IsAllowedDownloadTarget(item.LocalPath)) {
+    if (IsAllowedDownloadTarget(item.LocalPath)) {
+      Store store = [path = item.LocalPath](const std::string& bytes) { return StoreDataFile(bytes, path); };
+      co_await DownloadAndSaveToFile(item.GetURL(), std::move(store));
+      co_await Seconds(PauseBetweenFiles);
+    } else {
       CoreLogger::LogError(fmt::format("{} may not be stored as {}", item.Configname, item.LocalPath));
-      co_return;
+      _downloadResult = false;
     }
-    Store store = [path = item.LocalPath](const std::string& bytes) { return StoreDataFile(bytes, path); };
-    co_await DownloadAndSaveToFile(item.GetURL(), std::move(store));
-    co_await Seconds(PauseBetweenFiles);
-    if (!_downloadResult) co_return;
 
     const std::size_t remaining = _downloadUrls.size();
-    CoreLogger::Log(fmt::format("{}: {}", remaining > 0 ? "downloadUrls.Count" : "LoadingDone", remaining));
-    if (remaining > 0) UpdateLoadingUI(remaining == 1 ? 100 : 0, item.LocalPath + "...");
+    if (remaining == 0) break;
+    if (!_downloadResult) continue;
+    CoreLogger::Log(fmt::format("downloadUrls.Count: {}", remaining));
+    UpdateLoadingUI(remaining == 1 ? 100 : 0, item.LocalPath + "...");
   }
+  CoreLogger::Log("LoadingDone: 0");
 }
 
 // Ends after the first attempt. A retry that succeeds later still stores its file.

@@ -1,5 +1,4 @@
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include "data_folders.h"
 #include "engine/platform/folders.h"
 #include "engine/store/keyed_save_file.h"
+#include "support/refusing_disk.h"
 
 namespace Core {
 namespace {
@@ -21,26 +21,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr char RecordFile[] = "data.bytes";
-
-// Makes every write of a file that goes past a few bytes fail, as on a full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &_before);
-    _handler = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = _before;
-    limit.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &_before);
-    signal(SIGXFSZ, _handler);
-  }
-
- private:
-  rlimit _before{};
-  sighandler_t _handler;
-};
 
 class PlayerRecord : public DataFolders {
  protected:
@@ -209,13 +189,14 @@ TEST_F(PlayerRecord, KeepsACoinChangeWhoseSaveFailedUntilThePause) {
   Start();
   Post(UserDataAction::ChangeCoin, {"coin=10"});
   {
-    const FullDisk full;
+    const support::FullDisk full;
     Post(UserDataAction::ChangeCoin, {"coin=-300"});
   }
   EXPECT_EQ(Live().Coin, 19710);
   EXPECT_EQ(Stored()->Coin, 20010);
-  EXPECT_EQ(Completions(), 1);
-  EXPECT_THAT(Exceptions(), testing::Contains(HasSubstr("cannot write " + RecordPath())));
+  // The game follows the live record.
+  EXPECT_EQ(Completions(), 2);
+  EXPECT_THAT(Errors(), testing::Contains(HasSubstr("cannot write " + RecordPath())));
   // The file that was there is whole, and no half-written one is left.
   EXPECT_THAT(FilesBeside(), testing::ElementsAre("data.bytes", "data.bytes.backup"));
 
@@ -254,11 +235,16 @@ TEST_F(PlayerRecord, GoesOnInAFolderThatCannotBeWritten) {
   _app.SetPaused(false);
   EXPECT_EQ(Live().Coin, 20010);
   EXPECT_EQ(Live().CurrentLevel, 2);
-  EXPECT_EQ(Completions(), 0);
+  EXPECT_EQ(Completions(), 2);
   const std::string refusal =
       "cannot make the folder of " + blocked + "/pebbledrift/data.bytes: Not a directory";
-  EXPECT_EQ(std::ranges::count_if(Exceptions(), [&](const std::string& e) { return e.starts_with(refusal); }),
-            4);
+  const auto refusals = [&](const std::vector<std::string>& messages) {
+    return std::ranges::count_if(messages,
+                                 [&](const std::string& m) { return m.find(refusal) != std::string::npos; });
+  };
+  // Each change, then the pause and the resume.
+  EXPECT_EQ(refusals(Errors()), 2);
+  EXPECT_EQ(refusals(Exceptions()), 2);
 }
 
 TEST(PlayerRecordAtClose, SavesWhatIsUnsavedWhenTheGameCloses) {

@@ -100,8 +100,8 @@ TEST_F(Download, AWriteThatTheDiskRefusesIsAFailedDownload) {
   Server.Publish(offered, {{LevelFile, {LevelFileWithMoves(31)}}});
 
   ASSERT_TRUE(game.ReachHome());
-  EXPECT_THAT(Server.Fetched(), ElementsAre(Core::GameConst::MainGameConfigFileName, blocked));
-  EXPECT_EQ(CurrentLevelMoves(), 25) << "the refresh ends at the refused file";
+  EXPECT_THAT(Server.Fetched(), ElementsAre(Core::GameConst::MainGameConfigFileName, blocked, LevelFile));
+  EXPECT_EQ(CurrentLevelMoves(), 31) << "the refresh goes on past the refused file";
 }
 
 TEST_F(Download, AFileThatAKillInterruptedIsFetchedAtTheNextStart) {
@@ -120,6 +120,58 @@ TEST_F(Download, AFileThatAKillInterruptedIsFetchedAtTheNextStart) {
   ASSERT_TRUE(game.ReachHome());
   EXPECT_EQ(CurrentLevelMoves(), 31);
 }
+
+// A sheet answered with status 200 is stored only when it is a sheet of its kind. One that is not stays due,
+// and the files after it arrive all the same.
+struct NotASheet {
+  std::string Name;
+  std::string Body;
+};
+
+void PrintTo(const NotASheet& answer, std::ostream* out) { *out << answer.Name; }
+
+struct SheetImpostor : Download, testing::WithParamInterface<NotASheet> {};
+
+TEST_P(SheetImpostor, IsRefusedAndFetchedAgainAtTheNextStart) {
+  // One sheet of each kind, between files that arrive.
+  const std::vector<std::string> sheets = {"Table/EnviromentDefinitions.csv",
+                                           "Table/LevelDefinitionOverride.csv", "Table/SkillDefinitions.csv",
+                                           "Table/SkillTemplate_Swap.csv"};
+  const std::string lastFile = "Table/SkillTemplate_GainOne.csv";
+  std::string dearerGainOne = DataServer::ShippedBytes(lastFile);
+  dearerGainOne.replace(dearerGainOne.find("\n1,") + 1, 3, "1,5");
+
+  MainConfigs offered = Server.Manifest();
+  Server.Install(Player, offered);
+  std::map<std::string, Reply> replies{{LevelFile, {LevelFileWithMoves(31)}}, {lastFile, {dearerGainOne}}};
+  for (const std::string& sheet : sheets) replies[sheet] = {GetParam().Body};
+  for (ConfigItem& item : offered.ConfigFiles) item.Version = 2;
+  Server.Publish(offered, replies);
+  {
+    GameRun game(Player);
+    ASSERT_TRUE(game.ReachHome());
+    for (const std::string& sheet : sheets)
+      EXPECT_EQ(Stored(sheet), DataServer::ShippedBytes(sheet)) << sheet;
+    EXPECT_EQ(Stored(lastFile), dearerGainOne);
+    EXPECT_EQ(CurrentLevelMoves(), 31);
+  }
+
+  // The server mends its ways, and only the refused sheets are fetched again.
+  for (const std::string& sheet : sheets) replies.erase(sheet);
+  Server.Publish(offered, replies);
+  const std::size_t fetchedBefore = Server.Fetched().size();
+  GameRun game(Player);
+  ASSERT_TRUE(game.ReachHome());
+  std::vector<std::string> fetched = Server.Fetched();
+  fetched.erase(fetched.begin(), fetched.begin() + static_cast<std::ptrdiff_t>(fetchedBefore));
+  EXPECT_THAT(fetched, ElementsAre(Core::GameConst::MainGameConfigFileName, sheets[0], sheets[1], sheets[2],
+                                   sheets[3]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SheetImpostor,
+                         testing::Values(NotASheet{"EmptyBody", ""}, NotASheet{"OneLineOfHtml", LoginPage},
+                                         NotASheet{"TwoLinesOfHtml", std::string("<html>\n") + LoginPage}),
+                         [](const auto& info) { return info.param.Name; });
 
 // However the server fails, start-up ends at a usable Home with the files that the player had.
 struct Failure {
@@ -232,8 +284,8 @@ TEST_P(Hostile, EntriesAreRefusedAsFailedDownloads) {
   Server.Publish(offered, {{"intruder", {intruder}}, {LevelFile, {LevelFileWithMoves(31)}}});
 
   ASSERT_TRUE(game.ReachHome());
-  EXPECT_THAT(Server.Fetched(), ElementsAre(Core::GameConst::MainGameConfigFileName));
-  EXPECT_EQ(CurrentLevelMoves(), 25) << "the files after a refused one wait for the next start";
+  EXPECT_THAT(Server.Fetched(), ElementsAre(Core::GameConst::MainGameConfigFileName, LevelFile));
+  EXPECT_EQ(CurrentLevelMoves(), 31) << "the files after a refused one still arrive";
   for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder.Path())) {
     if (!entry.is_regular_file() || entry.path().string().ends_with("BoardObjectDefinition.bytes")) continue;
     EXPECT_NE(engine::Files::Read(entry.path()), intruder) << entry.path();

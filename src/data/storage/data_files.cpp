@@ -41,6 +41,7 @@ void ReadKeyedFile(const std::string& path, const KeyedSaveFile& file) {
 
 template <class Record>
 void ReadRows(std::string_view text) {
+  if (!HasColumnsOf<Record>(text)) throw StoreError("its second line does not name the sheet's columns");
   const bool isEmpty = ReadSheet<Record>(text, [](std::string_view) { return nullptr; }).empty();
   if (isEmpty && SheetFormat<Record>::NeedsRows) throw StoreError("it has no rows");
 }

@@ -4,6 +4,8 @@
 
 #include "core/game_director.h"
 #include "data/user/user_record_file.h"
+#include "engine/platform/log.h"
+#include "engine/store/files.h"
 
 namespace Core {
 namespace {
@@ -61,7 +63,12 @@ void UserManager::OnGameStateChange(const GameStateEvent& event) {
 
 void UserManager::Dispatch(const UserDataActionEvent& event) {
   DispatchReducer(event.Action, event.QueryStr);
-  SaveLocalUserData();
+  // The game goes on with the live record whatever the disk does, and the next change or pause saves it.
+  try {
+    SaveLocalUserData();
+  } catch (const StoreError& failure) {
+    Log::Error(std::string("The player's record stays unsaved for now: ") + failure.what());
+  }
   GameDirector::Events().HandleEvent(UserDataChangeCompeletedEvent{});
 }
 
