@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "engine/platform/folders.h"
+#include "engine/render/atlas.h"
 #include "scene/game_scene.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     if (options.App.WritableFolder.empty())
       options.App.WritableFolder = engine::Folders::UserDataFolder("pebbledrift");
     engine::Application application(options.App);
+    application.SetIcon(engine::Atlas::Load("BoardObjects").Get("app-icon"));
     scene::BuildGame(options);
     return application.Run();
   } catch (const std::exception& failure) {

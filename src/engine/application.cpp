@@ -17,6 +17,8 @@
 #include "engine/platform/random.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "engine/render/atlas.h"
+#include "engine/render/atlas_page.h"
 #include "engine/render/image_file.h"
 #include "engine/scene/main_thread.h"
 #include "engine/scene/per_run.h"
@@ -81,6 +83,11 @@ void Application::Step(int frames) {
 void Application::StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds / FixedStep))); }
 
 void Application::SavePicture(const std::string& path) { ImageFile::SavePng(TakePicture(), path); }
+
+void Application::SetIcon(const Sprite& sprite) {
+  if (!_parts->Window) return;
+  _parts->Window->SetIcon(ImageFile(sprite.Page->Path).Cut(sprite.Page->Cutouts.at(sprite.Cutout).Area));
+}
 
 void Application::ShowFrame() {
   if (auto& window = _parts->Window) window->Show(DrawScene(window->View()));

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct Sprite;
+
 struct AppSettings {
   std::string Title;
   int Width = 540;
@@ -35,6 +37,8 @@ class Application {
   // Runs frames on the fixed step, without waiting or drawing.
   void Step(int frames = 1);
   void StepSeconds(double seconds);
+  // Shows the sprite as the window's icon, if there is a window.
+  void SetIcon(const Sprite& sprite);
   // Draws the scene as it stands into the window, if there is one.
   void ShowFrame();
   // Draws the scene as it stands into a PNG file. Throws when that fails.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <sstream>
 
 #include "engine/platform/temp_folder.h"
 #include "engine/render/image_file.h"
@@ -34,6 +35,15 @@ TEST(GameWindow, OpensUprightOnTheSplashAndClosesCleanly) {
   // The first frames may still be black.
   EXPECT_TRUE(support::Eventually([&] { return ColourCount(display.Capture(window)) > 50; }))
       << "the window shows no picture";
+  // The desktop's list of running programs shows the game's own picture beside its name, which is the
+  // window's whole title.
+  std::istringstream icon(display.Run({"xprop", "-name", "Pebbledrift", "32c", "_NET_WM_ICON"}));
+  std::string property;
+  char equals = 0;
+  int iconWidth = 0, iconHeight = 0;
+  icon >> property >> equals >> iconWidth >> equals >> iconHeight;
+  EXPECT_EQ(property, "_NET_WM_ICON(CARDINAL)") << "the window has no icon";
+  EXPECT_GE(std::min(iconWidth, iconHeight), 64);
   if (const char* folder = std::getenv("PEBBLEDRIFT_PICTURES"))
     engine::ImageFile::SavePng(display.Capture(window), std::string(folder) + "/window.png");
 

@@ -29,11 +29,15 @@ std::vector<std::string> VirtualDisplay::Hosting(const std::vector<std::string>&
   return hosted;
 }
 
-std::string VirtualDisplay::Xdotool(std::vector<std::string> arguments) const {
-  arguments.insert(arguments.begin(), "xdotool");
-  ChildProcess tool(Hosting(arguments));
+std::string VirtualDisplay::Run(const std::vector<std::string>& command) const {
+  ChildProcess tool(Hosting(command));
   tool.Wait();
   return tool.Output();
+}
+
+std::string VirtualDisplay::Xdotool(std::vector<std::string> arguments) const {
+  arguments.insert(arguments.begin(), "xdotool");
+  return Run(arguments);
 }
 
 engine::PixelRect VirtualDisplay::AwaitWindow(const std::string& title) const {

@@ -12,7 +12,8 @@ class VirtualDisplay {
 
   // The command, made to run on this display and without a sound device.
   std::vector<std::string> Hosting(const std::vector<std::string>& command) const;
-  // Runs xdotool and answers its output.
+  // Runs a tool of the display, such as xprop, and answers its output.
+  std::string Run(const std::vector<std::string>& command) const;
   std::string Xdotool(std::vector<std::string> arguments) const;
   // The place of the visible window with that title, once there is one. Throws when none comes.
   engine::PixelRect AwaitWindow(const std::string& title) const;

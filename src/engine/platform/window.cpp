@@ -142,6 +142,26 @@ Window::Window(const std::string& title) : _state(std::make_unique<State>()) {
 
 Window::~Window() = default;
 
+void Window::SetIcon(const Bitmap& picture) {
+  // The desktop wants the colour as it is, not multiplied by its alpha.
+  Bitmap straight = picture;
+  for (int y = 0; y < straight.Height(); ++y) {
+    for (Pixel* pixel = straight.Row(y); pixel != straight.Row(y) + straight.Width(); ++pixel) {
+      const Pixel alpha = *pixel >> 24;
+      if (alpha == 0 || alpha == 255) continue;
+      const auto channel = [&](int shift) {
+        return std::min<Pixel>((*pixel >> shift & 0xFF) * 255 / alpha, 255);
+      };
+      *pixel = alpha << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+    }
+  }
+  const auto surface =
+      sdl::Own(SDL_CreateRGBSurfaceWithFormatFrom(straight.Row(0), straight.Width(), straight.Height(), 32,
+                                                  straight.Pitch(), SDL_PIXELFORMAT_ARGB8888),
+               "make the window's icon");
+  SDL_SetWindowIcon(_state->Handle.get(), surface.get());
+}
+
 void Window::PollEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     switch (event.type) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ class Window {
   // there is no display.
   explicit Window(const std::string& title);
   ~Window();
+
+  // What the desktop shows for the window, in its title bar and among the running programs.
+  void SetIcon(const Bitmap& picture);
 
   void PollEvents();
   // It was closed, or the process was asked to end.
