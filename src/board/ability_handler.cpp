@@ -23,8 +23,6 @@ void AbilityHandler::OnCreate() {
   events.AddEventHandler<&AbilityHandler::OnGameStateChange>(this);
   events.AddEventHandler<&AbilityHandler::OnUIAction>(this);
   events.AddEventHandler<&AbilityHandler::OnRemoteConfigReady>(this);
-  // The values may have become ready before this handler was made.
-  if (AnalyticsManager::RemoteConfigLoaded()) ReadRemoteConfig();
 }
 
 void AbilityHandler::OnDestroy() {
@@ -111,9 +109,7 @@ void AbilityHandler::OnBoardAction(const BoardActionEvent& event) {
   }
 }
 
-void AbilityHandler::OnRemoteConfigReady(const OnRemoteConfigReadyEvent&) { ReadRemoteConfig(); }
-
-void AbilityHandler::ReadRemoteConfig() {
+void AbilityHandler::OnRemoteConfigReady(const OnRemoteConfigReadyEvent&) {
   _levelRewardSkillConfigs =
       AnalyticsManager::GetJsonConfig<std::vector<LevelRewardSkills>>(LevelRewardSkillsKey);
 }

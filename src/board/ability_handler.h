@@ -47,7 +47,6 @@ class AbilityHandler : public Component {
   void AddCardSkill(const std::string& query);
   void UseCharge(const std::string& query);
   void CastSkill(const std::string& query);
-  void ReadRemoteConfig();
 
   // Empty until the remote configuration is ready.
   std::vector<LevelRewardSkills> _levelRewardSkillConfigs;

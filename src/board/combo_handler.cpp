@@ -22,8 +22,6 @@ void ComboHandler::OnCreate() {
   events.AddEventHandler<&ComboHandler::OnRemoteConfigReady>(this);
   DispatchReducer.Add(std::bind_front(&ComboHandler::ComboCount, this));
   DispatchReducer.Add(std::bind_front(&ComboHandler::OnBoardDispatchCompleted, this));
-  // The values may have become ready before this handler was made.
-  if (AnalyticsManager::RemoteConfigLoaded()) OnRemoteConfigReady({});
 }
 
 void ComboHandler::OnDestroy() {

@@ -1,6 +1,7 @@
 #include "board/ability_handler.h"
 #include "board/combo_handler.h"
 #include "core/game_director.h"
+#include "engine/scene/scene.h"
 #include "services/analytics_manager.h"
 #include "started_game.h"
 #include "support/web_server.h"
@@ -70,6 +71,27 @@ TEST_F(LateRemoteValues, ChargesAndTheComboBarFollowThemOnlyOnceTheyAreReady) {
   EXPECT_THAT(ComboAfter(3), ElementsAre(FloatEq(0.5f)));
   EXPECT_THAT(ComboAfter(5), ElementsAre(1, 0));
   EXPECT_THAT(ComboAfter(2), ElementsAre(FloatEq(0.25f)));
+}
+
+// They read the values when the values are announced, and at no other time: a skill inventory and a combo bar
+// made afterwards keep their own until the next announcement.
+TEST_F(LateRemoteValues, HandlersMadeAfterTheAnnouncementWaitForTheNextOne) {
+  ReleaseValues();
+  GameDirector& director = GameDirector::Instance();
+  director.AbilityHandler().Node().Destroy();
+  director.ComboHandler().Node().Destroy();
+  engine::Scene::DestroyDoomed();
+  director._abilityHandler = engine::Scene::Root().AddChild("LateAbilities").Add<AbilityHandler>();
+  director._comboHandler = engine::Scene::Root().AddChild("LateCombo").Add<ComboHandler>();
+
+  StartLevel(2);
+  EXPECT_TRUE(Charges().empty());
+  EXPECT_THAT(ComboAfter(3), ElementsAre(FloatEq(1.f / 6)));
+
+  GameDirector::Events().HandleEvent(OnRemoteConfigReadyEvent{});
+  StartLevel(2);
+  EXPECT_EQ(Charges(), (std::map<Skill, int>{{Skill::GainOne, 2}}));
+  EXPECT_THAT(ComboAfter(3), ElementsAre(FloatEq(0.5f)));
 }
 
 }  // namespace
