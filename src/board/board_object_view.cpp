@@ -76,6 +76,7 @@ void BoardObject::Pulse(float fromScale) {
                     .Then(Node().ScaleTo(fromScale, half).Ease(GameController::MergeEaseType()));
 }
 
+// By a share of the view's own size: a board of small cells pops as much as one of large cells.
 void BoardObject::Pop(float factor) {
   ScaleTo(HomeScale(), HomeScale() * factor, GameController::GameSpeed() * 0.5f, 2);
 }

@@ -1,4 +1,6 @@
 // How the views draw their records, and how a piece answers a tap.
+#include <algorithm>
+
 #include "board/cell_fx.h"
 #include "board_table.h"
 #include "core/events/events.h"
@@ -138,8 +140,16 @@ TEST_F(BoardViews, AMergedPiecePopsAtTheFirstRefreshOnly) {
   kept.ResetObj();
   EXPECT_EQ(ModelOf(kept), "pebble-4");
   EXPECT_TRUE(engine::Tweens::IsTweening(kept.Node()));
-  _table.Driver().Frames(60);
-  EXPECT_FLOAT_EQ(kept.Node().Scale().x, kept.HomeScale()) << "a pop ends where it began";
+  // It swells by a fifth of its own size, whatever the size of the board's cells.
+  const float home = kept.HomeScale();
+  ASSERT_LT(home, 0.9f);
+  float widest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    _table.Driver().Frames(1);
+    widest = std::max(widest, kept.Node().Scale().x);
+  }
+  EXPECT_NEAR(widest, home * 1.2f, home * 0.01f);
+  EXPECT_FLOAT_EQ(kept.Node().Scale().x, home) << "a pop ends where it began";
   kept.ResetObj();
   EXPECT_FALSE(engine::Tweens::IsTweening(kept.Node()));
 }
