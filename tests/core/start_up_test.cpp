@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -11,6 +13,7 @@
 #include "data/user/user_manager.h"
 #include "data/user/user_record_file.h"
 #include "engine/application.h"
+#include "engine/net/analytics_client.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/temp_folder.h"
 #include "log_viewer.h"
@@ -139,6 +142,31 @@ TEST(StartUp, DropsTheSplashViewsHandlerWithAWarningAfterItIsGone) {
                "minimize leaks."));
   // The other subscribers still hear of it.
   EXPECT_EQ(game.States().back().first, GameState::Home);
+}
+
+// The analytics events of that name, which a game without a collector keeps in its writable folder.
+int Logged(const engine::TempFolder& folder, const std::string& name) {
+  std::ifstream file(folder / engine::AnalyticsClient::FileName);
+  int count = 0;
+  for (std::string line; std::getline(file, line);) count += nlohmann::json::parse(line).at("name") == name;
+  return count;
+}
+
+// A second director goes away without a trace: the services it would share stay subscribed once, and the
+// analytics service is not started again.
+TEST(StartUp, ASecondDirectorLeavesTheSharedServicesAsTheyWere) {
+  const engine::TempFolder player;
+  support::GameRun game(player.Path());
+  ASSERT_TRUE(game.ReachHome());
+  GameDirector& first = GameDirector::Instance();
+  engine::Scene::Root().AddChild("SecondDirector").Add<GameDirector>();
+  game.App().StepSeconds(1);
+  EXPECT_EQ(engine::Scene::Root().FindNode("SecondDirector"), nullptr);
+  EXPECT_EQ(&GameDirector::Instance(), &first);
+
+  Post(UIAction::BackToHome);
+  EXPECT_EQ(Logged(player, "back_to_home"), 1);
+  EXPECT_EQ(Logged(player, "after_splash_screen"), 1);
 }
 
 TEST(StartUp, StreamsTheLogToTheViewerNamedOnTheCommandLineOnceTheRecordIsLoaded) {
