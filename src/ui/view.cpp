@@ -34,10 +34,7 @@ Group& View::CanvasGroup() const {
 
 float View::_uiAnimSpeed() { return GameController::UIAnimSpeed(); }
 
-void View::SetTakesInput(bool takesInput) {
-  CanvasGroup().IsInteractable = takesInput;
-  CanvasGroup().BlocksPointer = takesInput;
-}
+void View::SetTakesInput(bool takesInput) { CanvasGroup().SetTakesInput(takesInput); }
 
 void View::FadeInTurn(bool shown) {
   if (_tween.IsPlaying())

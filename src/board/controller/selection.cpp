@@ -18,6 +18,12 @@ namespace {
 constexpr const char* HandTutorialName = "HandTutorial";
 constexpr int HandSortingOrder = 16;
 
+ObjectToPool& TakeHand() {
+  ObjectToPool& hand = GameDirector::Instance().SpawnManager().GetPoolObject(HandTutorialName);
+  if (SpriteView* sprite = hand.Node().FindBelow<SpriteView>()) sprite->SortingOrder = HandSortingOrder;
+  return hand;
+}
+
 }  // namespace
 
 WorldRaycaster& BoardController::RayCaster() {
@@ -85,8 +91,7 @@ void BoardController::ClearSelectedUI() {
 void BoardController::ShowSwapHand() {
   if (IsNotUseTutorial()) return;
   DespawnHand();
-  _handTutorial = GameDirector::Instance().SpawnManager().GetPoolObject(HandTutorialName);
-  if (SpriteView* hand = _handTutorial->Node().FindBelow<SpriteView>()) hand->SortingOrder = HandSortingOrder;
+  _handTutorial = TakeHand();
 
   // After the first choice, the hand moves on to the other piece of its pair.
   if (_boardObjMergedForTut[0]) {
@@ -111,8 +116,7 @@ void BoardController::ShowGainOneHand() {
   DespawnHand();
   const std::vector<Handle<BoardObject>> pieces = GetBoardObjs();
   if (pieces.empty()) return;
-  _handTutorial = GameDirector::Instance().SpawnManager().GetPoolObject(HandTutorialName);
-  if (SpriteView* hand = _handTutorial->Node().FindBelow<SpriteView>()) hand->SortingOrder = HandSortingOrder;
+  _handTutorial = TakeHand();
 
   // The largest piece is the one most worth doubling.
   const auto largest = std::find_if(pieces.begin(), pieces.end(), [](const Handle<BoardObject>& piece) {

@@ -13,6 +13,9 @@ class Group : public Component {
   // When false, the pointer passes through everything under it.
   bool BlocksPointer = true;
 
+  // Takes the pointer and lets the controls react, or lets the pointer through to what lies below.
+  void SetTakesInput(bool takesInput) { IsInteractable = BlocksPointer = takesInput; }
+
   Tween FadeTo(float alpha, float seconds);
 };
 

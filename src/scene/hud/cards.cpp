@@ -76,7 +76,7 @@ void BuildCardPanel(Node& parent, Core::GamePlayHUD& hud) {
   auto& shown = hand.Add<Group>();
   const auto setShown = [&shown](bool isShown) {
     shown.Alpha = isShown ? 1 : 0;
-    shown.IsInteractable = shown.BlocksPointer = isShown;
+    shown.SetTakesInput(isShown);
   };
   hud._comboCardAnim = panel.Add<StateMachine>();
   hud._comboCardAnim->AddLayer()

@@ -42,8 +42,7 @@ Node& HudLayout::Row(Node& parent, std::string name, float y, float height) {
 kit::Part<Group> HiddenLayer(Node& parent, std::string name) {
   const auto layer = kit::Layer(parent, std::move(name));
   layer->Alpha = 0;
-  layer->IsInteractable = false;
-  layer->BlocksPointer = false;
+  layer->SetTakesInput(false);
   return layer;
 }
 

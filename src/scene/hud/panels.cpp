@@ -18,7 +18,7 @@ kit::Part<Button> Switch(Node& body, const char* name, std::string_view glyph, f
 }
 
 Tween FadePanel(Group& panel, bool isShown) {
-  panel.IsInteractable = panel.BlocksPointer = isShown;
+  panel.SetTakesInput(isShown);
   return panel.FadeTo(isShown ? 1 : 0, PanelFade);
 }
 

@@ -56,7 +56,7 @@ void GamePlayHUD::ShowComboCard() {
   _outOfMoveTween.Complete();
   _comboCardFade.Kill();
   _topOverlay->Alpha = 0;
-  SetSolid(*_topOverlay, true);
+  _topOverlay->SetTakesInput(true);
   _comboCardFade = Sequence(*this)
                        .Then(_comboTiltle->Node().ScaleTo(1, 1.3f * AnimTime()).Ease(Easing::OutBounce))
                        .With(_topOverlay->FadeTo(1, AnimTime() / 2).Ease(Easing::InOutSine))
@@ -119,7 +119,7 @@ void GamePlayHUD::CloseComboCard() {
   if (_comboCardTween.IsPlaying() || !_isShowComboCard) return;
 
   _cardHolderMini->SetActive(true);
-  SetSolid(*_topOverlay, false);
+  _topOverlay->SetTakesInput(false);
   // A card tapped while the panel folds would turn over behind it.
   for (const auto& card : _cardItems) card->_cardBtn->IsInteractable = false;
   _comboCardTween = _comboRewardHolder->ScaleYTo(0, AnimTime() / 2).Ease(Easing::InBack).OnComplete([this] {

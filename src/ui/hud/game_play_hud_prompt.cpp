@@ -53,7 +53,7 @@ void GamePlayHUD::ShowOutOfMove() {
   _outOfMoveTween.Kill();
   _outOfMove->SetOffset(_outOfMoveStartPosition);
   _topOverlay->Alpha = 0;
-  SetSolid(*_topOverlay, true);
+  _topOverlay->SetTakesInput(true);
   _outOfMoveTween = Sequence(*this)
                         .Then(_outOfMove->OffsetYTo(-0.5f * height, AnimTime()).Ease(Easing::InOutBack))
                         .With(_topOverlay->FadeTo(1, AnimTime()).Ease(Easing::InOutSine))
@@ -63,6 +63,6 @@ void GamePlayHUD::ShowOutOfMove() {
                         .OnComplete([this] { ReShowBuyMoreMove(); });
 }
 
-void GamePlayHUD::ReShowBuyMoreMove() { SetSolid(*_topOverlay, false); }
+void GamePlayHUD::ReShowBuyMoreMove() { _topOverlay->SetTakesInput(false); }
 
 }  // namespace Core

@@ -9,7 +9,7 @@ using namespace hud;
 namespace {
 
 void FadeGuidePart(Group& part, bool isShown) {
-  SetSolid(part, isShown);
+  part.SetTakesInput(isShown);
   Tweens::KillAllOf(part);
   part.FadeTo(isShown ? 1 : 0, AnimTime());
 }

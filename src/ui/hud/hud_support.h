@@ -24,12 +24,6 @@ inline const SkillDefinition& SkillById(int id) {
   return Require(Abilities().GetSkillById(id), "the skill with id " + std::to_string(id));
 }
 
-// A solid group takes the pointer; any other lets it through.
-inline void SetSolid(Group& group, bool isSolid) {
-  group.IsInteractable = isSolid;
-  group.BlocksPointer = isSolid;
-}
-
 // Flies `sprite` from where the player last touched the screen.
 void FlyFromTouch(const Sprite* sprite, Vec2 destination, std::function<void()> onArrival);
 

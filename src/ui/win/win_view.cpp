@@ -124,10 +124,7 @@ Tween WinView::ShowBtnPlayNext() {
   return _playNextBtnHolder->SetScale(0)
       .ScaleTo(1, _uiAnimSpeed() * 0.5f)
       .Ease(Easing::OutBounce)
-      .OnComplete([this] {
-        _tapToContinueGroup->IsInteractable = true;
-        _tapToContinueGroup->BlocksPointer = true;
-      });
+      .OnComplete([this] { _tapToContinueGroup->SetTakesInput(true); });
 }
 
 void WinView::PlayNextLevel() {
@@ -173,8 +170,7 @@ void WinView::OnHideComplete() {
   View::OnHideComplete();
   ResetToDefault();
   for (const auto& star : _lsStar) star->HideAllIcon();
-  _tapToContinueGroup->IsInteractable = false;
-  _tapToContinueGroup->BlocksPointer = false;
+  _tapToContinueGroup->SetTakesInput(false);
 }
 
 void WinView::ResetToDefault() {
