@@ -8,6 +8,8 @@
 #include "engine/canvas/mask.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/temp_folder.h"
+#include "engine/render/changed_area.h"
+#include "engine/render/gpu_renderer.h"
 #include "engine/render/image_file.h"
 #include "engine/render/software_renderer.h"
 #include "engine/render/sprite_cache.h"
@@ -199,6 +201,57 @@ TEST_F(Drawing, APhoneOfTheArtsDensityShowsItsEveryPixel) {
   std::set<Pixel> colors;
   for (int x = 10; x < Side - 10; ++x) colors.insert(phone.Row(phone.Height() - Side / 2)[x] & 0xFFFFFF);
   EXPECT_THAT(colors, ElementsAre(Black, White));
+}
+
+TEST_F(Drawing, RedrawingOnlyWhatChangedGivesTheWholeFramesPixels) {
+  // Behind all, so that every change cuts into its pictures: one upright, one turned and seen through.
+  const Sprite& noise =
+      MakeSprite(300, [](int x, int y) { return Opaque | (x * 7919u + y * 104729u) * 2654435761u >> 8; });
+  AddBox(_canvas, {-3.3f, -5.1f}, {Width + 7, Height + 9}).Add<Image>(&noise);
+  Node& turned = AddBox(_canvas, {-40, 20}, {300, 300});
+  turned.SetRotation(17);
+  turned.Add<Image>(&noise).Tint.A = 0.6f;
+  Node& turning = Scene::Root().AddChild("Turning");
+  turning.Add<SpriteView>(&MakeQuarters(), 2);
+  Node& masked = AddBox(_canvas, {20.5f, 30.25f}, {120, 90});
+  masked.Add<Mask>();
+  Group& fading = masked.Add<Group>();
+  Image& sliding = AddBox(masked, {0, 0}, {70.3f, 50.7f}).Add<Image>(&MakeQuarters());
+  Image& blinking = Solid(AddBox(_canvas, {90.6f, 250.2f}, {40, 40}), Green);
+  const PixelRect whole{0, 0, Width, Height};
+  Bitmap kept(Width, Height);
+  PartialRasteriser rasteriser;
+  std::size_t changedPixels = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    turning.SetRotation(frame * 7.3f).SetLocalPosition({0.01f * frame, -0.013f * frame});
+    fading.Alpha = frame % 3 == 0 ? 0.5f : 1;
+    sliding.Node().SetLocalPosition({frame * 2.7f - 40, frame * 0.9f});
+    blinking.SetEnabled(frame % 4 < 2);
+    blinking.SortingOrder = frame % 8 < 4 ? 0 : 3;
+    const DrawList quads = DrawScene(whole);
+    Bitmap drawnWhole(Width, Height);
+    Rasterise(quads, drawnWhole);
+    for (const PixelRect& area : rasteriser.Draw(quads, PixelTarget::Of(kept)))
+      changedPixels += static_cast<std::size_t>(area.Width) * area.Height;
+    for (int y = 0; y < Height; ++y)
+      ASSERT_TRUE(std::equal(kept.Row(y), kept.Row(y) + Width, drawnWhole.Row(y))) << frame << ", row " << y;
+  }
+  EXPECT_LT(changedPixels, 40u * Width * Height / 2) << "most of the screen stood still";
+  EXPECT_THAT(rasteriser.Draw(DrawScene(whole), PixelTarget::Of(kept)), testing::IsEmpty())
+      << "nothing moved";
+  sliding.Tint.A = 0.5f;
+  EXPECT_THAT(rasteriser.Draw(DrawScene(whole), PixelTarget::Of(kept)), testing::SizeIs(1));
+  rasteriser.Forget();
+  EXPECT_THAT(rasteriser.Draw(DrawScene(whole), PixelTarget::Of(kept)), ElementsAre(whole));
+}
+
+TEST_F(Drawing, MesasRasterisersCountAsNoGraphicsCard) {
+  for (const char* software : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer",
+                               "Mesa X11 (swrast)", "SWR (LLVM 6.0, AVX2)"})
+    EXPECT_TRUE(IsSoftwareRasteriser(software)) << software;
+  for (const char* card :
+       {"", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", "Mesa Intel(R) UHD Graphics 620"})
+    EXPECT_FALSE(IsSoftwareRasteriser(card)) << card;
 }
 
 TEST_F(Drawing, PagesAreReadOnlyWhenSeenAndIdleOnesMakeRoom) {

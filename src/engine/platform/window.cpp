@@ -7,7 +7,8 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/sdl.h"
-#include "engine/render/renderer.h"
+#include "engine/render/gpu_renderer.h"
+#include "engine/render/surface_renderer.h"
 #include "engine/scene/per_run.h"
 
 namespace engine {
@@ -118,19 +119,34 @@ struct Window::State {
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
       case SDL_WINDOWEVENT_SHOWN: IsHidden = false; break;
+      case SDL_WINDOWEVENT_EXPOSED: Renderer->ShowAllAgain(); break;
     }
   }
 };
 
 Window::Window(const std::string& title) : _state(std::make_unique<State>()) {
   const glm::ivec2 size = OpeningSize();
-  // Hidden at first, since choosing a renderer may replace the system's window.
-  _state->Handle =
-      sdl::Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
-               "open a window");
+  const auto open = [&] {
+    // Hidden at first, since choosing a renderer may replace the system's window.
+    return sdl::Own(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
+        "open a window");
+  };
+  _state->Handle = open();
+  // The window's surface is the way out when there is no graphics card, so it must not lean on one.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  _state->Renderer = GpuRenderer::TryCreate(*_state->Handle);
+  if (!_state->Renderer) {
+    // Trying the card loaded a graphics library, tens of megabytes that the surface has no use for. A window
+    // that never had it lets it go.
+    if (SDL_GetWindowFlags(_state->Handle.get()) & SDL_WINDOW_OPENGL) {
+      _state->Handle.reset();
+      _state->Handle = open();
+    }
+    _state->Renderer = std::make_unique<SurfaceRenderer>(*_state->Handle);
+  }
   SDL_Window* window = _state->Handle.get();
-  _state->Renderer = Renderer::For(*window);
   SDL_ShowWindow(window);
   SDL_StopTextInput();
 
@@ -192,6 +208,6 @@ PixelRect Window::View() const {
   return {corner.x, corner.y, size.x, size.y};
 }
 
-void Window::Show(const DrawList& quads) { _state->Renderer->Show(quads); }
+void Window::Show(DrawList quads) { _state->Renderer->Show(std::move(quads)); }
 
 }  // namespace engine

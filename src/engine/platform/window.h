@@ -27,7 +27,7 @@ class Window {
 
   // The part of the window's pixels in which the screen is shown.
   PixelRect View() const;
-  void Show(const DrawList& quads);
+  void Show(DrawList quads);
 
  private:
   struct State;

@@ -1,5 +1,11 @@
 #include "engine/render/gpu_renderer.h"
 
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/platform/log.h"
 #include "engine/render/bounds.h"
 
 namespace engine {
@@ -11,12 +17,33 @@ SDL_BlendMode PremultipliedBlending() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// What the OpenGL driver calls itself, or nothing for another kind of renderer. SDL calls every OpenGL
+// renderer accelerated, whatever draws behind it.
+std::string OpenGlRendererOf(SDL_Renderer& device) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(&device, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+    return {};
+  using GetString = const GLubyte* (*)(GLenum);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+  return name ? name : "";
+}
+
 }  // namespace
+
+bool IsSoftwareRasteriser(std::string_view renderer) {
+  constexpr std::array known{"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR "};
+  return std::ranges::any_of(known, [&](const char* name) { return renderer.find(name) != renderer.npos; });
+}
 
 std::unique_ptr<GpuRenderer> GpuRenderer::TryCreate(SDL_Window& window) {
   sdl::Owned<SDL_Renderer> device(
       SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!device || SDL_SetRenderDrawBlendMode(device.get(), PremultipliedBlending()) != 0) return nullptr;
+  if (const std::string name = OpenGlRendererOf(*device); IsSoftwareRasteriser(name)) {
+    Log::Info("There is no graphics card, only " + name + ", so the engine draws the frames itself.");
+    return nullptr;
+  }
   return std::make_unique<GpuRenderer>(std::move(device));
 }
 
@@ -26,7 +53,7 @@ PixelRect GpuRenderer::Area() {
   return area;
 }
 
-void GpuRenderer::Show(const DrawList& quads) {
+void GpuRenderer::Show(DrawList quads) {
   std::erase_if(_uploads, [](const auto& entry) { return entry.second.Source.expired(); });
   SDL_SetRenderDrawColor(_device.get(), 0, 0, 0, 255);
   SDL_RenderClear(_device.get());

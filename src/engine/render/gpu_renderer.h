@@ -1,6 +1,7 @@
 // Draws frames on the graphics card, in one call for each run of quads with the same texture and clip.
 #pragma once
 
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/platform/sdl.h"
@@ -8,14 +9,17 @@
 
 namespace engine {
 
+// Whether an OpenGL driver of this name draws on the processor, as Mesa's do.
+bool IsSoftwareRasteriser(std::string_view renderer);
+
 class GpuRenderer final : public Renderer {
  public:
-  // Null when the system has no accelerated renderer that blends premultiplied colours.
+  // Null when the system has no graphics card with a renderer that blends premultiplied colours.
   static std::unique_ptr<GpuRenderer> TryCreate(SDL_Window& window);
   explicit GpuRenderer(sdl::Owned<SDL_Renderer> device) : _device(std::move(device)) {}
 
   PixelRect Area() override;
-  void Show(const DrawList& quads) override;
+  void Show(DrawList quads) override;
 
  private:
   // A texture's copy on the card, which lasts as long as the texture.

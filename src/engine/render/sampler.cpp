@@ -38,11 +38,11 @@ Sampler::Sampler(int longestRun)
       _columns(_result.size()),
       _sharesOfNext(_result.size()) {}
 
-const Pixel* Sampler::Sample(const Bitmap& texture, Vec2 start, Vec2 step, int count) {
+const Pixel* Sampler::Sample(const Bitmap& texture, Vec2 start, Vec2 step, int first, int count) {
   if (step.y == 0) {
-    SampleAlongRow(texture, start.y, {start.x, step.x, count, texture.Width()});
+    SampleAlongRow(texture, start.y, {start.x, step.x, first, count, texture.Width()});
   } else {
-    SampleSlanted(texture, start, step, count);
+    SampleSlanted(texture, start, step, first, count);
   }
   return _result.data();
 }
@@ -51,7 +51,7 @@ void Sampler::PrepareColumns(const Run& run) {
   _run = run;
   _mixedRow.resize(run.TextureWidth + 1);
   for (int i = 0; i < run.Count; i += PixelsAtOnce) {
-    const Places places(run.Start, run.Step, i, run.TextureWidth);
+    const Places places(run.Start, run.Step, run.First + i, run.TextureWidth);
     std::memcpy(&_columns[i], &places.Texel, sizeof places.Texel);
     Store(places.ShareOfNext, &_sharesOfNext[i]);
   }
@@ -80,14 +80,14 @@ void Sampler::SampleAlongRow(const Bitmap& texture, float y, const Run& run) {
   }
 }
 
-void Sampler::SampleSlanted(const Bitmap& texture, Vec2 start, Vec2 step, int count) {
+void Sampler::SampleSlanted(const Bitmap& texture, Vec2 start, Vec2 step, int first, int count) {
   const int width = texture.Width(), height = texture.Height();
   const Pixel* upper = texture.Row(0);
   const Pixel* lower = height > 1 ? upper + width : upper;
   const int next = width > 1;
   Pixel* result = _result.data();
   for (int i = 0; i < count; i += PixelsAtOnce) {
-    const Places across(start.x, step.x, i, width), down(start.y, step.y, i, height);
+    const Places across(start.x, step.x, first + i, width), down(start.y, step.y, first + i, height);
     const Ints offsets = down.Texel * width + across.Texel;
     const int at[] = {offsets[0], offsets[1], offsets[2], offsets[3]};
     const Lanes right = Shares(across.ShareOfNext);

@@ -41,7 +41,7 @@ struct Span {
   }
 };
 
-void Draw(const Quad& quad, Bitmap& target, Sampler& sampler) {
+void Draw(const Quad& quad, const PixelTarget& target, const PixelRect& within, Sampler& sampler) {
   const auto& [xAxis, yAxis, origin] = quad.ToPixels;
   const double area = double{xAxis.x} * yAxis.y - double{xAxis.y} * yAxis.x;
   if (!std::isnormal(area)) return;
@@ -58,28 +58,36 @@ void Draw(const Quad& quad, Bitmap& target, Sampler& sampler) {
                                texelAt(1 - quad.Part.Max.y, size.y));
 
   const Rect bounds = BoundsOf(box, quad.ToPixels);
+  if (bounds.Max.x < within.X || bounds.Min.x > within.Right()) return;
   const auto rowOf = [&](float y) {
     return static_cast<int>(std::clamp<float>(y, quad.Clip.Y, quad.Clip.Bottom()));
   };
-  for (int y = rowOf(bounds.Min.y), end = rowOf(bounds.Max.y + 1); y < end; ++y) {
+  const int firstRow = std::max(rowOf(bounds.Min.y), within.Y);
+  for (int y = firstRow, end = std::min(rowOf(bounds.Max.y + 1), within.Bottom()); y < end; ++y) {
+    // The span of the whole quad sets where sampling starts, so that a part of it comes out the same.
     Span span{quad.Clip.X, quad.Clip.Right()};
     span.Limit(boxX, y, box.Min.x, box.Max.x);
     span.Limit(boxY, y, box.Min.y, box.Max.y);
-    const int count = span.End - span.Begin;
-    if (count == 0) continue;
+    const int begin = std::max(span.Begin, within.X), count = std::min(span.End, within.Right()) - begin;
+    if (count <= 0) continue;
     const Pixel* source = !quad.Texture
                               ? sampler.White()
                               : sampler.Sample(*quad.Texture, {u.At(span.Begin, y), v.At(span.Begin, y)},
-                                               {u.PerColumn, v.PerColumn}, count);
-    Blend(source, quad.Tint, target.Row(y) + span.Begin, count);
+                                               {u.PerColumn, v.PerColumn}, begin - span.Begin, count);
+    Blend(source, quad.Tint, target.Row(y) + begin, count);
   }
 }
 
 }  // namespace
 
 void Rasterise(const DrawList& quads, Bitmap& target) {
-  Sampler sampler(target.Width());
-  for (const Quad& quad : quads) Draw(quad, target, sampler);
+  const PixelTarget whole = PixelTarget::Of(target);
+  Rasterise(quads, whole, whole.Area());
+}
+
+void Rasterise(const DrawList& quads, const PixelTarget& target, const PixelRect& area) {
+  Sampler sampler(target.Width);
+  for (const Quad& quad : quads) Draw(quad, target, area, sampler);
 }
 
 }  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/render/changed_area.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/render/bounds.h"
+
+namespace engine {
+namespace {
+
+// Beyond this many pairs of quads the middles of two frames are not compared one by one: they simply count
+// as changed.
+constexpr std::size_t MostPairsCompared = 1 << 18;
+// More rectangles than this are joined into one around them all.
+constexpr std::size_t MostAreas = 24;
+
+bool operator==(const Rect& a, const Rect& b) { return a.Min == b.Min && a.Max == b.Max; }
+bool operator==(const Transform& a, const Transform& b) {
+  return a.XAxis == b.XAxis && a.YAxis == b.YAxis && a.Origin == b.Origin;
+}
+
+// Textures never change, so the same one is the same picture.
+bool IsSame(const Quad& a, const Quad& b) {
+  return a.Texture == b.Texture && a.Tint == b.Tint && a.Clip == b.Clip && a.Box == b.Box &&
+         a.Part == b.Part && a.ToPixels == b.ToPixels;
+}
+
+PixelRect Overlap(const PixelRect& a, const PixelRect& b) {
+  const int x = std::max(a.X, b.X), y = std::max(a.Y, b.Y);
+  const int right = std::min(a.Right(), b.Right()), bottom = std::min(a.Bottom(), b.Bottom());
+  return {x, y, std::max(0, right - x), std::max(0, bottom - y)};
+}
+
+PixelRect Around(const PixelRect& a, const PixelRect& b) {
+  const int x = std::min(a.X, b.X), y = std::min(a.Y, b.Y);
+  return {x, y, std::max(a.Right(), b.Right()) - x, std::max(a.Bottom(), b.Bottom()) - y};
+}
+
+bool IsEmpty(const PixelRect& area) { return area.Width <= 0 || area.Height <= 0; }
+
+bool Touch(const PixelRect& a, const PixelRect& b) {
+  return a.X <= b.Right() && b.X <= a.Right() && a.Y <= b.Bottom() && b.Y <= a.Bottom();
+}
+
+// Every pixel whose centre the quad's box may cover, within its clip.
+PixelRect Touched(const Quad& quad) {
+  const Rect bounds = BoundsOf(quad.Box, quad.ToPixels);
+  if (!std::isfinite(bounds.Min.x + bounds.Min.y + bounds.Max.x + bounds.Max.y)) return quad.Clip;
+  const auto column = [](float at) { return static_cast<int>(std::clamp(std::floor(at), -1e6f, 1e6f)); };
+  const int x = column(bounds.Min.x), y = column(bounds.Min.y);
+  return Overlap({x, y, column(bounds.Max.x) + 1 - x, column(bounds.Max.y) + 1 - y}, quad.Clip);
+}
+
+// Marks the quads of each frame that the other draws too, in the same order: the longest such run.
+void MatchMiddles(const DrawList& before, const DrawList& after, std::size_t first, std::size_t beforeEnd,
+                  std::size_t afterEnd, std::vector<bool>& beforeMatched, std::vector<bool>& afterMatched) {
+  const std::size_t rows = beforeEnd - first, columns = afterEnd - first;
+  if (rows == 0 || columns == 0 || rows * columns > MostPairsCompared) return;
+  // lengths[i][j]: the longest common run of before[first + i...] and after[first + j...].
+  std::vector<std::uint32_t> lengths((rows + 1) * (columns + 1), 0);
+  const auto at = [&](std::size_t i, std::size_t j) -> std::uint32_t& {
+    return lengths[i * (columns + 1) + j];
+  };
+  for (std::size_t i = rows; i-- > 0;) {
+    for (std::size_t j = columns; j-- > 0;) {
+      at(i, j) = IsSame(before[first + i], after[first + j]) ? at(i + 1, j + 1) + 1
+                                                             : std::max(at(i + 1, j), at(i, j + 1));
+    }
+  }
+  for (std::size_t i = 0, j = 0; i < rows && j < columns;) {
+    if (IsSame(before[first + i], after[first + j])) {
+      beforeMatched[first + i++] = afterMatched[first + j++] = true;
+    } else if (at(i + 1, j) >= at(i, j + 1)) {
+      ++i;
+    } else {
+      ++j;
+    }
+  }
+}
+
+// Joins rectangles that touch until none do, and all of them when there are too many.
+std::vector<PixelRect> Joined(std::vector<PixelRect> areas) {
+  for (bool joinedAny = true; joinedAny;) {
+    joinedAny = false;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        if (!Touch(areas[i], areas[j])) continue;
+        areas[i] = Around(areas[i], areas[j]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+        j = i;
+        joinedAny = true;
+      }
+    }
+  }
+  if (areas.size() > MostAreas) {
+    PixelRect all = areas.front();
+    for (const PixelRect& area : areas) all = Around(all, area);
+    areas = {all};
+  }
+  return areas;
+}
+
+}  // namespace
+
+std::vector<PixelRect> ChangedAreas(const DrawList& before, const DrawList& after, const PixelRect& target) {
+  std::size_t first = 0;
+  while (first < before.size() && first < after.size() && IsSame(before[first], after[first])) ++first;
+  std::size_t beforeEnd = before.size(), afterEnd = after.size();
+  while (beforeEnd > first && afterEnd > first && IsSame(before[beforeEnd - 1], after[afterEnd - 1])) {
+    --beforeEnd;
+    --afterEnd;
+  }
+  std::vector<bool> beforeMatched(before.size(), false), afterMatched(after.size(), false);
+  MatchMiddles(before, after, first, beforeEnd, afterEnd, beforeMatched, afterMatched);
+
+  std::vector<PixelRect> areas;
+  const auto addUnmatched = [&](const DrawList& quads, const std::vector<bool>& matched, std::size_t end) {
+    for (std::size_t i = first; i < end; ++i) {
+      if (matched[i]) continue;
+      if (const PixelRect area = Overlap(Touched(quads[i]), target); !IsEmpty(area)) areas.push_back(area);
+    }
+  };
+  addUnmatched(before, beforeMatched, beforeEnd);
+  addUnmatched(after, afterMatched, afterEnd);
+  return Joined(std::move(areas));
+}
+
+std::vector<PixelRect> PartialRasteriser::Draw(DrawList quads, const PixelTarget& target) {
+  std::vector<PixelRect> areas;
+  if (!_hasDrawn || _area != target.Area()) {
+    areas = {target.Area()};
+  } else {
+    areas = ChangedAreas(_last, quads, target.Area());
+  }
+  for (const PixelRect& area : areas) {
+    // What the quads leave bare is black.
+    for (int y = area.Y; y < area.Bottom(); ++y) std::fill_n(target.Row(y) + area.X, area.Width, Pixel{0});
+    Rasterise(quads, target, area);
+  }
+  _last = std::move(quads);
+  _area = target.Area();
+  _hasDrawn = true;
+  return areas;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// What changed on the screen from one frame to the next, found by comparing the two frames' quads.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/software_renderer.h"
+
+namespace engine {
+
+// Rectangles within `target`, apart from each other, that hold every pixel whose colour may differ between
+// the frames. Quads that both frames draw, in the same order among themselves, change nothing; every other
+// quad adds the pixels it touches. Empty when the frames are the same.
+std::vector<PixelRect> ChangedAreas(const DrawList& before, const DrawList& after, const PixelRect& target);
+
+// Draws frames into a target that keeps its pixels from one frame to the next, and redraws only what changed
+// since the last one. Its frames come out the same as drawn whole.
+class PartialRasteriser {
+ public:
+  // Answers the rectangles that it redrew: none when nothing changed, all of the target the first time, after
+  // Forget and when the target has another size.
+  std::vector<PixelRect> Draw(DrawList quads, const PixelTarget& target);
+  // Draws the next frame whole, for a target that has lost its pixels.
+  void Forget() { _hasDrawn = false; }
+
+ private:
+  DrawList _last;
+  PixelRect _area;
+  bool _hasDrawn = false;
+};
+
+}  // namespace engine
