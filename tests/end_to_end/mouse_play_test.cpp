@@ -1,9 +1,10 @@
-// A level won with real mouse events in the game's own window.
+// Levels played with real mouse events in the game's own window.
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -55,12 +56,12 @@ struct Spots {
   Vec2 HomePlay{0}, PopupPlay{0}, BoardLeft{0}, BoardRight{0};
 };
 
-Spots FindSpots(const std::string& folder) {
+Spots FindSpots(const std::string& folder, int level = 1) {
   scene::GameOptions options;
   options.App.WritableFolder = folder;
   options.App.Width = Width;
   options.App.Height = Height;
-  playtest::Driver driver(options, playtest::ReturningPlayer(1));
+  playtest::Driver driver(options, playtest::ReturningPlayer(level));
   driver.Settle();
   Spots spots;
   spots.HomePlay = ButtonEndingIn("Play");
@@ -74,6 +75,40 @@ Spots FindSpots(const std::string& folder) {
   return spots;
 }
 
+// The game in a window of the shape that the spots were found in, on a display of its own.
+class GameInAWindow {
+ public:
+  explicit GameInAWindow(const std::string& folder)
+      : _game(_display.Hosting({PEBBLEDRIFT_GAME, "--data-dir", folder, "--size",
+                                std::to_string(Width) + "x" + std::to_string(Height)})),
+        _window(_display.AwaitWindow("Pebbledrift")),
+        _corner(_window.X, _window.Y) {}
+
+  const support::VirtualDisplay& Display() const { return _display; }
+  support::ChildProcess& Game() { return _game; }
+  const engine::PixelRect& Window() const { return _window; }
+  void Click(Vec2 at) const { _display.Click(_corner + at); }
+  void Drag(Vec2 from, Vec2 to) const { _display.Drag(_corner + from, _corner + to); }
+
+  // Start-up takes a moment; a click on the home page's button before then does nothing.
+  bool StartTheLevel(const Spots& spots, const std::string& folder) {
+    const long long startingCoins = StoredCoins(folder);
+    return support::Eventually([&] {
+      Click(spots.HomePlay);
+      usleep(300'000);
+      Click(spots.PopupPlay);
+      usleep(300'000);
+      return StoredCoins(folder) < startingCoins;
+    });
+  }
+
+ private:
+  const support::VirtualDisplay _display{1280, 1024};
+  support::ChildProcess _game;
+  const engine::PixelRect _window;
+  const Vec2 _corner;
+};
+
 TEST(MousePlay, ALevelIsWonInTheRealWindow) {
   const engine::TempFolder played, real;
   pack::WriteLevelFile(played.Path(), {{1, pack::ParseLevel(EasyLevel)}});
@@ -82,39 +117,59 @@ TEST(MousePlay, ALevelIsWonInTheRealWindow) {
   // A returning player of the same level, and nothing else of that first run.
   pack::WriteLevelFile(real.Path(), {{1, pack::ParseLevel(EasyLevel)}});
   { playtest::Driver recordOnly({.App = {.WritableFolder = real.Path()}}, playtest::ReturningPlayer(1)); }
-  const long long startingCoins = StoredCoins(real.Path());
-  ASSERT_GT(startingCoins, 0);
+  ASSERT_GT(StoredCoins(real.Path()), 0);
 
-  const support::VirtualDisplay display(1280, 1024);
-  support::ChildProcess game(display.Hosting({PEBBLEDRIFT_GAME, "--data-dir", real.Path(), "--size",
-                                              std::to_string(Width) + "x" + std::to_string(Height)}));
-  const engine::PixelRect window = display.AwaitWindow("Pebbledrift");
-  ASSERT_EQ(window.Width, Width);
-  const Vec2 corner(window.X, window.Y);
-  const auto click = [&](Vec2 at) { display.Click(corner + at); };
-
-  // Start-up takes a moment; a click on the home page's button before then does nothing.
-  ASSERT_TRUE(support::Eventually([&] {
-    click(spots.HomePlay);
-    usleep(300'000);
-    click(spots.PopupPlay);
-    usleep(300'000);
-    return StoredCoins(real.Path()) < startingCoins;
-  })) << "the level never began: "
-      << game.Errors();
+  GameInAWindow window(real.Path());
+  ASSERT_EQ(window.Window().Width, Width);
+  ASSERT_TRUE(window.StartTheLevel(spots, real.Path()))
+      << "the level never began: " << window.Game().Errors();
   const long long afterEntry = StoredCoins(real.Path());
 
   usleep(500'000);
-  display.Drag(corner + spots.BoardRight, corner + spots.BoardLeft);
+  window.Drag(spots.BoardRight, spots.BoardLeft);
   // The win pays its reward and the moves that are left.
   EXPECT_TRUE(support::Eventually([&] { return StoredCoins(real.Path()) > afterEntry; }))
-      << "no reward came: " << game.Errors();
+      << "no reward came: " << window.Game().Errors();
   if (const char* folder = std::getenv("PEBBLEDRIFT_PICTURES"))
-    engine::ImageFile::SavePng(display.Capture(window), std::string(folder) + "/won-with-the-mouse.png");
+    engine::ImageFile::SavePng(window.Display().Capture(window.Window()),
+                               std::string(folder) + "/won-with-the-mouse.png");
 
-  game.Signal(SIGTERM);
-  EXPECT_EQ(game.Wait(), 0);
-  EXPECT_THAT(game.Errors(), testing::Not(testing::HasSubstr("error:")));
+  window.Game().Signal(SIGTERM);
+  EXPECT_EQ(window.Game().Wait(), 0);
+  EXPECT_THAT(window.Game().Errors(), testing::Not(testing::HasSubstr("error:")));
+}
+
+// Standard error is for what the player must act on, and an ordinary game gives them nothing to act on.
+TEST(MousePlay, AReturningPlayersOrdinaryGamePrintsNothingOnStandardError) {
+  constexpr int Level = 5;
+  const engine::TempFolder played, real;
+  const Spots spots = FindSpots(played.Path(), Level);
+  { playtest::Driver recordOnly({.App = {.WritableFolder = real.Path()}}, playtest::ReturningPlayer(Level)); }
+
+  GameInAWindow window(real.Path());
+  ASSERT_TRUE(window.StartTheLevel(spots, real.Path())) << "the level never began";
+  for (int swipe = 0; swipe < 4; ++swipe) {
+    usleep(600'000);
+    if (swipe % 2 == 0)
+      window.Drag(spots.BoardRight, spots.BoardLeft);
+    else
+      window.Drag(spots.BoardLeft, spots.BoardRight);
+  }
+
+  // Going to the background and coming back each store the record again.
+  const std::string record = real / "data.bytes";
+  const std::string id = window.Display().Xdotool({"search", "--onlyvisible", "--name", "Pebbledrift"});
+  ASSERT_FALSE(id.empty());
+  for (const char* step : {"windowunmap", "windowmap"}) {
+    const auto written = std::filesystem::last_write_time(record);
+    window.Display().Xdotool({step, id.substr(0, id.find('\n'))});
+    EXPECT_TRUE(support::Eventually([&] { return std::filesystem::last_write_time(record) != written; }))
+        << step << " was not heard";
+  }
+
+  window.Game().Signal(SIGTERM);
+  EXPECT_EQ(window.Game().Wait(), 0);
+  EXPECT_EQ(window.Game().Errors(), "");
 }
 
 }  // namespace

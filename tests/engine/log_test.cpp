@@ -18,26 +18,32 @@ void Hear(const std::string& message, const std::string& trace, LogKind kind) {
   heard.push_back({message, trace, kind});
 }
 
-TEST(EngineLog, EveryKindReachesTheCallbacksAndTheTroubleAlsoStandardError) {
+TEST(EngineLog, EveryKindReachesTheCallbacksAndWhatThePlayerMustActOnAlsoStandardError) {
   const Application app;
   heard.clear();
   Log::AddCallback(Hear);
   const struct {
     LogKind Kind;
+    bool IsAlert;
     std::string Trace, OnStandardError;
     int Errors;
   } cases[] = {
-      {LogKind::Log, "", "", 0},
-      {LogKind::Warning, "", "warning: text\n", 0},
-      {LogKind::Error, "in a hook", "error: text (in a hook)\n", 1},
-      {LogKind::Assert, "", "error: text\n", 1},
-      {LogKind::Exception, "in drawing", "error: text (in drawing)\n", 1},
+      {LogKind::Log, false, "", "", 0},
+      // A warning is for developers, unless it is an alert for the player.
+      {LogKind::Warning, false, "", "", 0},
+      {LogKind::Warning, true, "", "warning: text\n", 0},
+      {LogKind::Error, false, "in a hook", "error: text (in a hook)\n", 1},
+      {LogKind::Assert, false, "", "error: text\n", 1},
+      {LogKind::Exception, false, "in drawing", "error: text (in drawing)\n", 1},
   };
-  for (const auto& [kind, trace, onStandardError, errors] : cases) {
+  for (const auto& [kind, isAlert, trace, onStandardError, errors] : cases) {
     const int before = Log::ErrorCount();
     heard.clear();
     testing::internal::CaptureStderr();
-    Log::Write(kind, "text", trace);
+    if (isAlert)
+      Log::Alert("text");
+    else
+      Log::Write(kind, "text", trace);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), onStandardError);
     EXPECT_THAT(heard, testing::ElementsAre(Entry{"text", trace, kind}));
     EXPECT_EQ(Log::ErrorCount() - before, errors);

@@ -27,7 +27,7 @@ std::optional<UserLocalData> ReadOrSetAside(const std::string& path) {
     return Read(path);
   } catch (const StoreError& failure) {
     engine::Log::Error("Cannot read " + path + ": " + failure.what());
-    engine::Log::Warning("It is kept as " + Files::SetAside(path));
+    engine::Log::Alert("It is kept as " + Files::SetAside(path));
     return std::nullopt;
   }
 }

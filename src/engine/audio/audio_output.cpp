@@ -73,7 +73,7 @@ bool OpenDevice() {
   const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (hasDriver) output.Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (output.Device == 0) {
-    Log::Warning(std::string("No sound device, so the game plays silent: ") + SDL_GetError());
+    Log::Alert(std::string("No sound device, so the game plays silent: ") + SDL_GetError());
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

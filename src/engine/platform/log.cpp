@@ -14,13 +14,11 @@ struct LogState {
   bool IsDelivering = false;
 };
 
-}  // namespace
-
-void Write(LogKind kind, const std::string& message, const std::string& trace) {
+void Deliver(LogKind kind, const std::string& message, const std::string& trace, bool isForThePlayer) {
   LogState& state = PerRun<LogState>();
-  if (kind != LogKind::Log) {
-    const bool isError = kind != LogKind::Warning;
-    state.Errors += isError;
+  const bool isError = kind != LogKind::Log && kind != LogKind::Warning;
+  state.Errors += isError;
+  if (isError || isForThePlayer) {
     const std::string where = trace.empty() ? "" : " (" + trace + ")";
     std::fprintf(stderr, "%s: %s%s\n", isError ? "error" : "warning", message.c_str(), where.c_str());
   }
@@ -31,6 +29,14 @@ void Write(LogKind kind, const std::string& message, const std::string& trace) {
     Guard("a log callback", [&] { callback(message, trace, kind); });
   state.IsDelivering = false;
 }
+
+}  // namespace
+
+void Write(LogKind kind, const std::string& message, const std::string& trace) {
+  Deliver(kind, message, trace, false);
+}
+
+void Alert(const std::string& message) { Deliver(LogKind::Warning, message, {}, true); }
 
 void CurrentException(std::string_view where) {
   const std::string trace = "in " + std::string(where);

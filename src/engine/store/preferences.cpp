@@ -17,7 +17,7 @@ struct Store {
       // The next save would write over it, so it is kept under another name.
       Log::Error("Cannot read " + Path + ": " + failure.what());
       Log::Guard("setting the preferences aside",
-                 [&] { Log::Warning("It is kept as " + Files::SetAside(Path)); });
+                 [&] { Log::Alert("It is kept as " + Files::SetAside(Path)); });
     }
   }
 
