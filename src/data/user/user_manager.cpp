@@ -67,7 +67,7 @@ void UserManager::Dispatch(const UserDataActionEvent& event) {
   try {
     SaveLocalUserData();
   } catch (const StoreError& failure) {
-    Log::Error(std::string("The player's record stays unsaved for now: ") + failure.what());
+    engine::Log::Error(std::string("The player's record stays unsaved for now: ") + failure.what());
   }
   GameDirector::Events().HandleEvent(UserDataChangeCompeletedEvent{});
 }
