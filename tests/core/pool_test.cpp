@@ -167,6 +167,32 @@ TEST_F(SpawnManagerPools, AReturnedObjectIsNeverDespawnedByItsOldTimer) {
   EXPECT_FALSE(IsTaken(cell));
 }
 
+TEST_F(SpawnManagerPools, AReturnedObjectLeavesEverySequenceThatMovedIt) {
+  // Someone else's sequence moves the object, and in a sequence of its own a child of the object's.
+  engine::Node& owner = engine::Scene::Root().AddChild("Owner");
+  ObjectToPool& cell = Take("CellObject");
+  engine::Node& child = cell.Node().AddChild("Badge");
+  int calls = 0;
+  engine::Sequence(owner)
+      .Then(cell.Node().MoveTo({4, 0}, 1))
+      .With(owner.MoveTo({2, 0}, 1))
+      .With(engine::Sequence(owner).Then(child.MoveLocalTo({0, 3}, 1)))
+      .Call([&calls] { ++calls; });
+  _app.StepSeconds(0.5);
+  cell.SelfDespawn();
+
+  ObjectToPool& again = Take("CellObject");
+  ASSERT_EQ(&again, &cell);
+  again.Node().SetWorldPosition({-1, -1});
+  child.SetLocalPosition({0, 0});
+  _app.StepSeconds(1);
+  EXPECT_EQ(again.Node().WorldPosition(), engine::Vec2(-1, -1));
+  EXPECT_EQ(child.LocalPosition(), engine::Vec2(0));
+  // The rest of the sequence is its owner's, and goes on.
+  EXPECT_EQ(owner.WorldPosition(), engine::Vec2(2, 0));
+  EXPECT_EQ(calls, 1);
+}
+
 class Flights : public CoreScene {
  protected:
   static bool IsAt(const ObjectToPool& obj, engine::Vec2 place) {

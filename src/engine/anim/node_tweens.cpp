@@ -1,6 +1,7 @@
 // The tweens of a node's placement.
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/platform/random.h"
 #include "engine/scene/node.h"
@@ -54,10 +55,20 @@ Tween Node::ShakeRotation(float seconds, float degrees, int vibrato, float rando
   return Tweens::Progress(*this, seconds, swing).Ease(Easing::Linear);
 }
 
+namespace {
+
+void CollectBelow(const Node& node, std::unordered_set<const Object*>& objects) {
+  objects.insert(&node);
+  for (const auto& component : node.Components()) objects.insert(component.get());
+  for (const Node* child : node.Children()) CollectBelow(*child, objects);
+}
+
+}  // namespace
+
 void Node::KillTweensBelow() {
-  Tweens::KillAllOf(*this);
-  for (const auto& component : _components) Tweens::KillAllOf(*component);
-  for (Node* child : _children) child->KillTweensBelow();
+  std::unordered_set<const Object*> below;
+  CollectBelow(*this, below);
+  Tweens::KillWhereAlsoInSequences([&below](const Object& target) { return below.contains(&target); });
 }
 
 }  // namespace engine

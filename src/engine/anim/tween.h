@@ -86,6 +86,8 @@ Tween Point(const Object& target, std::function<Vec2()> get, std::function<void(
 bool IsTweening(const Object& target);
 void KillAllOf(const Object& target);
 void KillWhere(const std::function<bool(const Object& target)>& matches);
+// As KillWhere, and besides every step that targets a match inside a sequence that does not, at any depth.
+void KillWhereAlsoInSequences(const std::function<bool(const Object& target)>& matches);
 
 int Count();
 // The tweens that are playing and will end by themselves.

@@ -25,6 +25,15 @@ Tween Blend(const Object& target, std::function<T()> get, std::function<void(T)>
       [from, get = std::move(get)] { *from = get(); });
 }
 
+void KillMatching(Track& track, const std::function<bool(const Object& target)>& matches) {
+  if (!track.IsAlive()) return;
+  if (matches(*track.Target)) {
+    track.IsDead = true;
+    return;
+  }
+  for (const Track::Step& step : track.Steps) KillMatching(*step.Inner, matches);
+}
+
 }  // namespace
 
 std::shared_ptr<Track> detail::StartTrack(const Object& target) {
@@ -63,6 +72,11 @@ void Tweens::KillAllOf(const Object& target) {
 void Tweens::KillWhere(const std::function<bool(const Object& target)>& matches) {
   for (const auto& track : PerRun<Running>().Tracks)
     if (StandsAlone(track) && matches(*track->Target)) track->IsDead = true;
+}
+
+void Tweens::KillWhereAlsoInSequences(const std::function<bool(const Object& target)>& matches) {
+  for (const auto& track : PerRun<Running>().Tracks)
+    if (StandsAlone(track)) KillMatching(*track, matches);
 }
 
 int Tweens::Count() { return std::ranges::count_if(PerRun<Running>().Tracks, StandsAlone); }

@@ -130,7 +130,8 @@ class Node final : public Object {
   Tween RotateTo(float degrees, float seconds);
   // Swings `vibrato` times a second, ever less, and ends where it began. `randomness` is 0 to 180.
   Tween ShakeRotation(float seconds, float degrees, int vibrato, float randomness);
-  // Kills the tweens of this node, of all under it and of their components.
+  // Kills the tweens of this node, of all under it and of their components, and the steps that target them in
+  // any sequence, whoever owns it.
   void KillTweensBelow();
 
   ~Node() override;
