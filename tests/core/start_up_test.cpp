@@ -21,6 +21,7 @@
 #include "support/game_run.h"
 #include "support/log_capture.h"
 #include "support/state_log.h"
+#include "support/ui_action_log.h"
 #include "support/virtual_display.h"
 #include "support/waiting.h"
 #include "ui/gui_manager.h"
@@ -142,6 +143,28 @@ TEST(StartUp, DropsTheSplashViewsHandlerWithAWarningAfterItIsGone) {
                "minimize leaks."));
   // The other subscribers still hear of it.
   EXPECT_EQ(game.States().back().first, GameState::Home);
+}
+
+// Frames from the Loading state to the start of the downloads, with the analytics service at that address.
+int FramesBeforeTheDownloads(const std::string& analyticsUrl) {
+  support::GameRun game({}, {.AnalyticsUrl = analyticsUrl});
+  const support::UIActionLog& log = support::UIActionLog::Start();
+  std::optional<int> loadingAt;
+  for (int frame = 0; frame < 600; ++frame) {
+    game.App().Step();
+    if (!loadingAt && !game.States().empty() && game.States().back().first == GameState::Loading)
+      loadingAt = frame;
+    for (const std::string& query : log.Posted({UIAction::Loading}))
+      if (loadingAt && query.find("Start Downloading") != std::string::npos) return frame - *loadingAt;
+  }
+  return -1;
+}
+
+// The SDKs are waited for at most three frames, and not at all once they are ready.
+TEST(StartUp, WaitsThreeFramesAtMostForTheSdks) {
+  EXPECT_EQ(FramesBeforeTheDownloads(""), 0);
+  // Not a web address: the analytics service never starts.
+  EXPECT_EQ(FramesBeforeTheDownloads("collector"), 3);
 }
 
 // The analytics events of that name, which a game without a collector keeps in its writable folder.
