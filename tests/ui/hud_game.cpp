@@ -21,6 +21,7 @@ namespace {
 struct Posts {
   std::vector<Grant> Grants;
   std::vector<std::pair<UIAction, std::string>> Actions;
+  std::vector<std::string> Reports;
 };
 
 Posts& Seen() {
@@ -37,6 +38,8 @@ void OnUserData(const UserDataActionEvent& event) {
 void OnUIAction(const UIActionEvent& event) {
   Seen().Actions.emplace_back(event.UIActionType, event.QueryStr);
 }
+
+void OnAnalytics(const AnalyticsEvent& event) { Seen().Reports.push_back(event.EventName); }
 
 std::string Replaced(std::string_view text, char from, const std::string& to) {
   std::string result;
@@ -60,19 +63,23 @@ HudGame::HudGame(const std::optional<UserLocalData>& record,
   if (prepare) prepare(_driver.DataFolder());
   GameDirector::Events().AddEventHandler(&OnUserData);
   GameDirector::Events().AddEventHandler(&OnUIAction);
+  GameDirector::Events().AddEventHandler(&OnAnalytics);
   _driver.Settle();
 }
 
 HudGame::~HudGame() = default;
 
-void HudGame::Play(std::string_view picture, std::string_view settings) {
+void HudGame::Play(std::string_view picture, std::string_view settings,
+                   const std::function<void(LevelDefinition&)>& change) {
   std::string source = Replaced(settings, ';', "\n") + "\n";
   if (source.find("drops") == std::string::npos) source += "drops none\n";
   source += "board\n" + Replaced(picture, '/', "\n") + "\n";
   // A number of its own, so that no stored copy of an earlier one stands in for it, and one that the price
   // tables still reach.
   const int level = 100 + ++_levels;
-  pack::WriteLevelFile(_driver.DataFolder(), {{level, pack::ParseLevel(source)}});
+  LevelDefinition definition = pack::ParseLevel(source);
+  if (change) change(definition);
+  pack::WriteLevelFile(_driver.DataFolder(), {{level, std::move(definition)}});
   Seen() = {};
   _driver.Play(level);
   _driver.Settle();
@@ -113,6 +120,8 @@ std::vector<Grant> HudGame::Grants(std::string_view source) const {
                        [&](const Grant& grant) { return grant.Source == source; });
   return grants;
 }
+
+std::vector<std::string> HudGame::Reported() { return Seen().Reports; }
 
 std::vector<std::string> HudGame::Posted(UIAction action) const {
   std::vector<std::string> queries;

@@ -13,6 +13,7 @@
 
 #include "board/skill.h"
 #include "core/events/events.h"
+#include "data/definitions/level_definition.h"
 #include "playtest/driver.h"
 #include "ui/hud/game_play_hud.h"
 
@@ -36,8 +37,10 @@ class HudGame : public testing::Test {
   ~HudGame() override;
 
   // Plays a level of the test's own: rows of the level files' symbols apart by " / ", and further lines of
-  // its source apart by ";". Nothing drops unless the settings say so.
-  void Play(std::string_view picture, std::string_view settings);
+  // its source apart by ";". Nothing drops unless the settings say so. `change` may alter what the source
+  // cannot say.
+  void Play(std::string_view picture, std::string_view settings,
+            const std::function<void(Core::LevelDefinition&)>& change = {});
   playtest::Driver& Game() { return _driver; }
 
   // A press on a button that a tap would reach now, named by the end of its path, and what follows.
@@ -49,6 +52,8 @@ class HudGame : public testing::Test {
   std::vector<Grant> Grants(std::string_view source) const;
   // The queries of that action posted since the level began.
   std::vector<std::string> Posted(Core::UIAction action) const;
+  // The names of the analytics events posted since the game started, or since the last Play.
+  static std::vector<std::string> Reported();
 
  private:
   playtest::Driver _driver;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_director.h"
+#include "core/pooling/spawn_manager.h"
 #include "data/game_data_manager.h"
 #include "hud_game.h"
 #include "ui/gui_manager.h"
@@ -73,6 +74,18 @@ TEST_F(HudProgressTest, FromTheTopOfTheLadderItShrinksFromTheLeft) {
 
   Swipe(SwipeDirection::Left);
   EXPECT_EQ(Ladder(), "64> 128> 256> 512> 1024*");
+}
+
+TEST_F(HudProgressTest, ALevelWithFewerValuesThanTheLadderLeavesTheRestOfItEmpty) {
+  // Its values end at 128.
+  Play("64 64 . . / . . . . / . . . . / . . . 2", "goals 1 x 2048; moves 9",
+       [](LevelDefinition& level) { level.MergeItemsName.resize(7); });
+  Swipe(SwipeDirection::Left);
+  EXPECT_EQ(Ladder(), "8> 16> 32> 64> 128*");
+  int widgets = 0;
+  for (const Handle<ObjectToPool>& object : GameDirector::Instance().SpawnManager().ActiveObjects())
+    widgets += object && object->Node().Find<TargetWidget>() && object->Node().IsActive();
+  EXPECT_EQ(widgets, 5) << "no widget is taken for the values that the level lacks";
 }
 
 TEST_F(HudProgressTest, GoalCountersCountDownAndAnOvershotGoalIsMetNotNegative) {

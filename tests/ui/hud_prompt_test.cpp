@@ -94,5 +94,19 @@ TEST_F(HudPromptTest, TheHandLiesUnderTheShadeOfEveryDialogOverTheLevel) {
   }
 }
 
+TEST_F(HudPromptTest, TheHandGoesWithTheHudWhenThePlayerLeavesTheLevel) {
+  Play("2 . . 4 / . . . . / . . . . / 4 . . 2", "goals 1 x 2048; moves 1");
+  Game().Swipe(playtest::SwipeDirection::Left);
+  Game().Settle();
+  ASSERT_EQ(HandsShown(), 1);
+
+  Press("HUDPlay/Controls/Corner/Settings");
+  Press("HUDPlay/Settings/Body/Quitlevel");
+  Press("PopupQuitGame/Body/Quit");
+  Press("PopupLoseInfo/Body/Close");
+  ASSERT_EQ(GameDirector::Instance().GameState(), GameState::Home);
+  EXPECT_EQ(HandsShown(), 0) << "no hand points at a button of a level that is gone";
+}
+
 }  // namespace
 }  // namespace hud_test

@@ -148,5 +148,23 @@ TEST_F(HudSkillsTest, TheLabelCountsChargesThenShowsThePriceAndAPressWithoutCoin
   EXPECT_FALSE(IsHighlighted("Swap"));
 }
 
+TEST_F(HudSkillsTest, ASwapThatCannotBePaidWhenItsPiecesAreTappedClosesItsGuide) {
+  Post(BoardAction::AddCardSkill,
+       {Query::Pair("skill", Skill::Swap), Query::Pair("amount", -Charges(Skill::Swap))});
+  Press("Skills/Swap");
+  ASSERT_TRUE(IsGuideShown());
+  // The coins are gone by the time it is paid for.
+  const auto coins = static_cast<int>(GUIManager::State().UserLocalData()->Coin);
+  Post(UserDataAction::ChangeCoin, {Query::Pair("coin", -coins), "source=skill"});
+
+  Game().TapCell(0, 0);
+  Game().TapCell(3, 3);
+  Game().Settle();
+  ASSERT_EQ(GUIManager::State().CurrentPopup, ViewType::PopupShop);
+  EXPECT_FALSE(IsArmed());
+  EXPECT_FALSE(IsGuideShown());
+  EXPECT_FALSE(IsHighlighted("Swap"));
+}
+
 }  // namespace
 }  // namespace hud_test

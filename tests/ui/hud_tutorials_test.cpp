@@ -11,6 +11,7 @@
 #include "data/user/user_manager.h"
 #include "hud_game.h"
 #include "input/core_input_handler.h"
+#include "pack/project_content.h"
 #include "playtest/simple_player.h"
 #include "ui/gui_manager.h"
 #include "ui/tutorials/tutorial_manager.h"
@@ -75,11 +76,21 @@ TEST_P(SwipeTutorialTest, EachAllowedSwipeMovesAndTheTwoCannotWin) {
   EXPECT_TRUE(CanSwipeSideways() && CanSwipeUpAndDown());
 
   Press("TutorialOne/Spotlight/Continue");
+  EXPECT_EQ(Reported(), (std::vector<std::string>{"tu1_begin", "tu1_swipe_1", "tu1_swipe_2"}))
+      << "the end of all tutorials is reported after the second";
   EXPECT_FALSE(IsPaused());
   EXPECT_FALSE(TutorialManager::IsNUXPlaying(1));
   EXPECT_TRUE(TutorialManager::HaveNUXToPlay()) << "the combo tutorial is still to come";
   EXPECT_EQ(Record().NUXIndex, 1);
   EXPECT_TRUE(CanSwipeSideways() && CanSwipeUpAndDown());
+}
+
+TEST_F(NewPlayer, ASecondSwipeQueuedBehindTheFirstStillOffersTheTapThatGoesOn) {
+  Game().Swipe(SwipeDirection::Left);
+  Game().Swipe(SwipeDirection::Right);
+  Game().Settle();
+  ASSERT_TRUE(IsPaused()) << "both swipes were played";
+  EXPECT_TRUE(CanPress("TutorialOne/Spotlight/Continue")) << Reachable();
 }
 
 INSTANTIATE_TEST_SUITE_P(Swipes, SwipeTutorialTest,
@@ -143,11 +154,34 @@ TEST_P(ComboTutorialTest, AnyCardGivesOneFreeDoubleAndNothingElse) {
   EXPECT_EQ(Record().NUXIndex, 2);
   EXPECT_TRUE(CanSwipeSideways() && CanSwipeUpAndDown());
   EXPECT_FALSE(IsPaused());
+  EXPECT_EQ(Reported(),
+            (std::vector<std::string>{"tu2_begin", "tu2_combo", "tu2_combo_selected", "tu_finish"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Picks, ComboTutorialTest,
                          testing::Values(Pick{SwipeDirection::Left, 0}, Pick{SwipeDirection::Right, 1},
                                          Pick{SwipeDirection::Left, 2}, Pick{SwipeDirection::Right, 0}));
+
+// The combo tutorial's level, with a first swipe that merges one pair only and so leaves the bar short.
+void OnePairOnly(const std::string& folder) {
+  pack::WriteLevelFile(folder, {{2, pack::ParseLevel("goals 1 x 2048\nmoves 9\ndrops none\nboard\n"
+                                                     "2 2 . .\n. . . .\n. . . .\n. . . 4\n")}});
+}
+
+class ShortComboTutorialTest : public HudGame {
+ protected:
+  ShortComboTutorialTest() : HudGame(BetweenTheTutorials(), OnePairOnly) {}
+};
+
+TEST_F(ShortComboTutorialTest, ABarLeftShortEndsTheTutorialRatherThanLockEverySwipe) {
+  ASSERT_TRUE(TutorialManager::IsNUXPlaying(1));
+  Game().Swipe(SwipeDirection::Left);
+  Game().Settle();
+  EXPECT_FALSE(TutorialManager::IsNUXPlaying(1));
+  EXPECT_TRUE(CanSwipeSideways() && CanSwipeUpAndDown());
+  EXPECT_EQ(Record().NUXIndex, 2);
+  EXPECT_FALSE(IsPaused());
+}
 
 class ReturningPlayer : public HudGame {
  protected:

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 
+#include "board/board_controller.h"
+#include "core/events/query.h"
 #include "core/game_controller.h"
 #include "core/game_director.h"
 #include "core/util/string_util.h"
@@ -110,6 +112,30 @@ TEST_F(HudWinSkipTest, ATapEndsTheCountOnceWithEveryMoveGranted) {
                                   [](const std::string& query) { return query.ends_with("popup=Win"); }),
             1);
   EXPECT_EQ(GUIManager::State().CurrentPopup, ViewType::Win);
+}
+
+TEST_F(HudWinSkipTest, AQuitPressedWhileTheWinIsOnItsWayIsIgnored) {
+  Play(OneSwipeFromWinning, Settings(30));
+  Press("HUDPlay/Controls/Corner/Settings");
+  // The last goal has been met while the settings stood open, and its piece is still in the air.
+  GameDirector::Instance().BoardController().SetIsWaitingWin(true);
+
+  Press("HUDPlay/Settings/Body/Quitlevel");
+  EXPECT_EQ(GUIManager::State().CurrentPopup, ViewType::None);
+  EXPECT_FALSE(GameDirector::Instance().GameController().IsPause());
+}
+
+TEST_F(HudWinSkipTest, ChargesThatOutlastTheMovesStopWhenTheWinScreenOpens) {
+  Play(OneSwipeFromWinning, Settings(2));
+  Post(BoardAction::AddCardSkill, {Query::Pair("skill", Skill::Swap), Query::Pair("amount", 16)});
+  Game().Swipe(playtest::SwipeDirection::Left);
+  for (int frame = 0; frame < 900 && Grants("rewardOnSkillInventory").empty(); ++frame) Game().Frames(1);
+  ASSERT_EQ(Grants("rewardOnSkillInventory").size(), 1u);
+  ASSERT_EQ(GUIManager::State().CurrentPopup, ViewType::Win);
+
+  // The grants hold every charge already, so no more coins land on the balance.
+  Game().Frames(30);
+  EXPECT_EQ(Hud()._currentCoin->Text(), StringUtil::FormatNumber(GUIManager::State().UserLocalData()->Coin));
 }
 
 }  // namespace

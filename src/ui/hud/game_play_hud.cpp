@@ -69,7 +69,6 @@ void GamePlayHUD::OnHideComplete() {
   // The hand is no child of the HUD, and would stay on over the menus.
   RemoveOutOfMovePointer();
   _tapToSkipGroup->Alpha = 0;
-  StopTWeenSequencePrepareShowWin();
   _isShowWinCalculatingAnim = false;
 }
 

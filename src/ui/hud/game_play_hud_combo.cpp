@@ -27,7 +27,7 @@ void GamePlayHUD::ResetComboBar() {
 }
 
 void GamePlayHUD::ComboAnim(float speed) {
-  _processTween.Kill();
+  _processTween.Pause();
   _processTween = _comboProcess->FillTo(_curProcessValue, speed).Ease(Easing::Linear);
 }
 
@@ -87,7 +87,7 @@ void GamePlayHUD::SetComboCard(const std::string& query) {
 
 void GamePlayHUD::OpenComboCard(const std::string& query) {
   // The picked card stays tappable while it turns, and must not give its reward twice.
-  if (!_isShowComboCard || _isCardPicked) return;
+  if (_isCardPicked) return;
   const int skillId = Query::GetInt("skillId", query);
   const int index = Query::GetInt("index", query);
   _isCardPicked = true;
@@ -144,7 +144,6 @@ void GamePlayHUD::OnCloseComboCardCompleted() {
   // What changed while the HUD was frozen, such as coins granted or goals landed, shows now rather than at
   // the next change.
   Render();
-  if (Board().CanMove() && Board().GetMoveLeft() <= 0) CheckBuyMoreMove();
 }
 
 }  // namespace Core

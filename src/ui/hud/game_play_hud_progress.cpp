@@ -81,12 +81,8 @@ void GamePlayHUD::ResetTargetObjs() { ReturnToPool(_targetWidgets); }
 void GamePlayHUD::OnStarRewardChange() {
   const float target = GUIManager::State().StarRewardPoint;
   if (_starRewardProcess->Fill == target || _starRewardTween.IsPlaying()) return;
-  _starRewardTween =
-      _starRewardProcess->FillTo(target, AnimTime()).Ease(Easing::OutSine).OnComplete([this, target] {
-        _starRewardProcess->Fill = target;
-        // A change that came meanwhile may have been the last of the level.
-        OnStarRewardChange();
-      });
+  // A change that comes meanwhile waits for the next render.
+  _starRewardTween = _starRewardProcess->FillTo(target, AnimTime()).Ease(Easing::OutSine);
 }
 
 void GamePlayHUD::RewardBoxAnim(engine::Node& box) {

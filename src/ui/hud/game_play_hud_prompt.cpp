@@ -26,8 +26,8 @@ void GamePlayHUD::HandleBoardMoveCompeleted(BoardAction action) {
 }
 
 void GamePlayHUD::CheckBuyMoreMove() {
-  // The last move may have met the goals, or dealt cards that hold more moves: those ask again on closing.
-  if (Board().IsWaitingWin() || _isShowComboCard) return;
+  // The last move may have met the goals.
+  if (Board().IsWaitingWin()) return;
   _anim->SetTrigger("ShowMoreMove");
   ShowOutOfMovePointer();
 }

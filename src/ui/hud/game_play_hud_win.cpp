@@ -51,8 +51,6 @@ int GamePlayHUD::CalculateTotalRewardCoinPerMove() {
 void GamePlayHUD::ShowWinCalculatingAnim() {
   _isFreezeData = true;
   CloseComboCard();
-  // The settings panel would keep the tap that skips from the board's touch layer.
-  _anim->SetTrigger("Idle");
   _moveLeft = Board().GetMoveLeft();
   _winCoin = 0;
   _coinWinAmount->SetText(Grouped(0));

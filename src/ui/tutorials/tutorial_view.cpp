@@ -17,10 +17,10 @@ void TutorialView::OnCreate() {
 }
 
 void TutorialView::OnDestroy() {
+  // The game-state handler stays registered, and the bus drops it with the view.
   auto& events = GameDirector::Events();
   events.RemoveEventHandler<&TutorialView::HandleUIActionEvent>(this);
   events.RemoveEventHandler<&TutorialView::HandleBoardActionEvent>(this);
-  events.RemoveEventHandler<&TutorialView::HandleGameState>(this);
 }
 
 void TutorialView::HandleGameState(const GameStateEvent& event) {

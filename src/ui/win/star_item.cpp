@@ -21,8 +21,7 @@ Tween StarItem::ScaleDownAnim() {
   _yelloIcon->Node().SetActive(true).SetScale(10);
   return Sequence(*this)
       .Then(_yelloIcon->FadeTo(1, time * 0.5f).Ease(Easing::InQuad))
-      .With(_yelloIcon->Node().ScaleTo(1, time * 0.6f).Ease(Easing::InQuad))
-      .Call([this] { _glowIcon->SetActive(true); });
+      .With(_yelloIcon->Node().ScaleTo(1, time * 0.6f).Ease(Easing::InQuad));
 }
 
 void StarItem::HideAllIcon() {

@@ -190,9 +190,10 @@ void WinView::HideAllFireWorks() {
 }
 
 void WinView::HideFxPointAndSunlight() {
-  // The screen is unseen by now, so there is nothing to animate.
-  _sunlightFx->SetScale(0);
-  _pointFx->SetActive(false).SetScale(0);
+  _pointFx->SetActive(false);
+  Sequence(*this)
+      .Then(_sunlightFx->ScaleTo(0, _uiAnimSpeed()).Ease(Easing::InFlash))
+      .Then(_pointFx->ScaleTo(0, _uiAnimSpeed()).Ease(Easing::InFlash));
 }
 
 void WinView::BackToHome() { Post(UIAction::BackToHome); }
