@@ -234,13 +234,28 @@ TEST_F(Flights, AStoppedFlightReturnsAtOnceAndNeverCallsBack) {
   EXPECT_FALSE(IsTaken(fx));
   _app.StepSeconds(2);
   EXPECT_TRUE(Landed.empty());
+}
 
-  // Stopping an old flight later cannot touch the effect's next one.
+TEST_F(Flights, AnOldFlightCannotTouchTheEffectsNextOne) {
+  auto& fx = _spawner->GetPoolObject<CollectItemFx>("CollectFx");
+  const Tween old = fx.Play(nullptr, From, engine::Vec2(2), To, [this] { Landed.push_back("goal"); });
+  _app.StepSeconds(0.3);
+  fx.Stop();
   CollectItemFx& next = Fly(0, "coin");
   ASSERT_EQ(&next, &fx);
-  _app.StepSeconds(1);
-  fx.Stop();
+  _app.StepSeconds(0.3);
+
+  // The first user still holds its flight, and plays it on, ends it and stops it while the next one flies.
+  const engine::Vec2 place = next.Node().WorldPosition();
+  old.Play();
+  old.Complete();
+  old.Pause();
+  EXPECT_TRUE(IsTaken(next));
+  EXPECT_TRUE(IsAt(next, place));
+  _app.StepSeconds(0.5);
   EXPECT_THAT(Landed, testing::ElementsAre("coin"));
+  EXPECT_TRUE(IsAt(next, To));
+  EXPECT_TRUE(IsTaken(next));
 }
 
 TEST_F(Flights, ALevelStartTakesEveryFlightWithItsEffect) {
