@@ -152,14 +152,13 @@ class LevelStart : public testing::Test {
   void PlayAndLose() {
     ASSERT_TRUE(_game.Play());
     Game().Lose();
-    _watch.Steps.clear();
   }
-  std::string OnTheBoard() const { return "Playing, out " + std::to_string(_boardObjects); }
+  static std::string OnTheBoard() { return "Playing, out " + std::to_string(BoardObjects); }
 
   support::GameRun _game;
   StartWatch& _watch = engine::Scene::Root().AddChild("StartWatch").Add<StartWatch>();
   // A 4 x 4 board: its tiles, the contents of its cells and the ground under them.
-  int _boardObjects = 3 * 16;
+  static constexpr int BoardObjects = 3 * 16;
 };
 
 TEST_F(LevelStart, PaysThenClearsThePoolsThenPostsPlayThenBuildsTheBoardThenPlays) {
