@@ -18,6 +18,7 @@
 #include "scene/draw_order.h"
 #include "scene/hud/hud_scene.h"
 #include "scene/menus/gui_scene.h"
+#include "scene/screen_preparation.h"
 #include "scene/sound_scene.h"
 #include "services/asset_manager.h"
 
@@ -104,6 +105,10 @@ void BuildGame(const GameOptions& options) {
     BuildTutorials(root, director);
     BuildSound(root, director);
 
+    root.Add<ScreenPreparation>()._levelAtlases = {&Atlas::Load("BoardObjects"), &Atlas::Load("Obstacles"),
+                                                   &Atlas::Load("Status"),       &Atlas::Load("Ground"),
+                                                   &Atlas::Load("DataAtlas_1"),  &Atlas::Load("Hud"),
+                                                   &Atlas::Load("Effects"),      &Atlas::Load("Ui")};
     root.Add<EscapeHandler>();
     root.Add<DebugController>();
     if (!options.LogViewer.empty()) root.Add<LogViewerLink>(options.LogViewer);

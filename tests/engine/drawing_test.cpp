@@ -2,6 +2,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 #include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
@@ -23,6 +24,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr Pixel Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, White = 0xFFFFFF, Black = 0;
 constexpr Pixel Opaque = 0xFF000000;
@@ -237,8 +239,7 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedGivesTheWholeFramesPixels) {
       ASSERT_TRUE(std::equal(kept.Row(y), kept.Row(y) + Width, drawnWhole.Row(y))) << frame << ", row " << y;
   }
   EXPECT_LT(changedPixels, 40u * Width * Height / 2) << "most of the screen stood still";
-  EXPECT_THAT(rasteriser.Draw(DrawScene(whole), PixelTarget::Of(kept)), testing::IsEmpty())
-      << "nothing moved";
+  EXPECT_THAT(rasteriser.Draw(DrawScene(whole), PixelTarget::Of(kept)), IsEmpty()) << "nothing moved";
   sliding.Tint.A = 0.5f;
   EXPECT_THAT(rasteriser.Draw(DrawScene(whole), PixelTarget::Of(kept)), testing::SizeIs(1));
   rasteriser.Forget();
@@ -274,6 +275,33 @@ TEST_F(Drawing, PagesAreReadOnlyWhenSeenAndIdleOnesMakeRoom) {
   EXPECT_LT(PerRun<SpriteCache>().PixelCount(), 10 * onePage);
   node.Get<Image>().Sprite = first;
   EXPECT_EQ(ColorAt(100, 200), Green);
+}
+
+TEST_F(Drawing, PreparedPagesAreReadAheadAndKeptUntilDrawn) {
+  const auto makePage = [this](Pixel color) {
+    return &MakeSprite(1400, [=](int, int) { return Opaque | color; });
+  };
+  const Sprite& awaited = *makePage(Blue);
+  SpriteCache& cache = PerRun<SpriteCache>();
+  Image& image = AddBox(_canvas, {0, 0}, {100, 100}).Add<Image>(makePage(Green));
+  TakePicture();
+  const std::size_t onePage = cache.PixelCount();
+  cache.Prepare({awaited.Page});
+  for (int frame = 0; cache.PixelCount() == onePage && frame < 1000; ++frame) {
+    TakePicture();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_GT(cache.PixelCount(), onePage) << "read without being drawn";
+  // Idle pages make room for new ones, but not one that a coming screen awaits.
+  for (int i = 0; i < 14; ++i) {
+    image.Sprite = makePage(Red);
+    TakePicture();
+  }
+  std::filesystem::remove(_data / "Resources/Atlases/1.tga");
+  const support::LogCapture log;
+  image.Sprite = &awaited;
+  EXPECT_EQ(ColorAt(50, 50), Blue);
+  EXPECT_THAT(log.Messages(LogKind::Error), IsEmpty()) << "the page was not read again";
 }
 
 TEST_F(Drawing, MissingArtIsReportedAndTheRestIsDrawn) {

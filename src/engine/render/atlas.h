@@ -31,6 +31,7 @@ class Atlas {
   static const Atlas& Load(std::string_view name);
 
   const std::string& Name() const { return _name; }
+  const std::vector<std::shared_ptr<AtlasPage>>& Pages() const { return _pages; }
   const Sprite* Find(std::string_view spriteName) const;
   // Throws when the atlas lacks it.
   const Sprite& Get(std::string_view spriteName) const;

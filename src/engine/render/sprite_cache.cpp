@@ -1,8 +1,16 @@
 #include "engine/render/sprite_cache.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <glm/common.hpp>
+#include <mutex>
+#include <optional>
+#include <ranges>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/platform/log.h"
 #include "engine/render/atlas_page.h"
@@ -29,6 +37,89 @@ Texture Keep(Bitmap bitmap, std::size_t& pixelCount) {
 
 }  // namespace
 
+// Reads pages one at a time, so that no more than one page's picture is ever in memory at its full size.
+class SpriteCache::Reader {
+ public:
+  struct Done {
+    const AtlasPage* Source;
+    float ViewWidth;
+    Page Read;
+  };
+
+  Reader() {
+    // Once here, since the decoders' first set-up is not safe to run on two threads at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    _thread = std::thread([this] { Work(); });
+  }
+  Reader(const Reader&) = delete;
+  ~Reader() {
+    {
+      const std::scoped_lock lock(_mutex);
+      _isEnding = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+  }
+
+  void Ask(const AtlasPage* source, float viewWidth) {
+    {
+      const std::scoped_lock lock(_mutex);
+      const auto isOf = [source](const auto& item) { return item.Source == source; };
+      if (_current == source || std::ranges::any_of(_queue, isOf) || std::ranges::any_of(_done, isOf)) return;
+      _queue.push_back({source, viewWidth, {}});
+    }
+    _changed.notify_all();
+  }
+
+  std::vector<Done> TakeDone() {
+    const std::scoped_lock lock(_mutex);
+    return {std::make_move_iterator(_done.begin()), std::make_move_iterator(_done.end())};
+  }
+
+  // The page if it has been read or is being read; none when it is only queued, which it no longer is then.
+  std::optional<Done> Take(const AtlasPage* source) {
+    std::unique_lock lock(_mutex);
+    const auto isOf = [source](const auto& item) { return item.Source == source; };
+    std::erase_if(_queue, isOf);
+    _changed.wait(lock, [&] { return _current != source; });
+    const auto done = std::ranges::find_if(_done, isOf);
+    if (done == _done.end()) return std::nullopt;
+    Done taken = std::move(*done);
+    _done.erase(done);
+    return taken;
+  }
+
+ private:
+  void Work() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+      _changed.wait(lock, [this] { return _isEnding || !_queue.empty(); });
+      if (_isEnding) return;
+      Done job = std::move(_queue.front());
+      _queue.pop_front();
+      _current = job.Source;
+      lock.unlock();
+      job.Read = SpriteCache::Read(*job.Source, job.ViewWidth);
+      lock.lock();
+      _done.push_back(std::move(job));
+      _current = nullptr;
+      _changed.notify_all();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  std::deque<Done> _queue;
+  std::vector<Done> _done;
+  const AtlasPage* _current = nullptr;
+  bool _isEnding = false;
+  std::thread _thread;
+};
+
+SpriteCache::SpriteCache() = default;
+
+SpriteCache::~SpriteCache() = default;
+
 void SpriteCache::BeginFrame(const PixelRect& view) {
   ++_frame;
   const bool isFullSize = _viewWidth * Headroom >= ArtViewWidth;
@@ -37,16 +128,25 @@ void SpriteCache::BeginFrame(const PixelRect& view) {
     _viewWidth = view.Width;
   }
   _pixelBudget = std::max(_pixelBudget, BudgetInViews * view.Width * view.Height);
+  if (!_reader) return;
+  for (Reader::Done& done : _reader->TakeDone()) {
+    // Read for a view that has grown since.
+    if (done.ViewWidth != _viewWidth || _pages.contains(done.Source)) continue;
+    done.Read.IsAwaited = true;
+    Keep(*done.Source, std::move(done.Read));
+  }
 }
 
 SpriteCache::Lookup SpriteCache::Find(const Sprite& sprite, float pixelsPerUnit, bool framed) {
   if (!sprite.Page) return {};
   if (!_pages.contains(sprite.Page)) {
-    DropIdlePages();
-    _pages[sprite.Page] = Read(*sprite.Page);
+    std::optional<Reader::Done> done = _reader ? _reader->Take(sprite.Page) : std::nullopt;
+    const bool isCurrent = done && done->ViewWidth == _viewWidth;
+    Keep(*sprite.Page, isCurrent ? std::move(done->Read) : Read(*sprite.Page, _viewWidth));
   }
   Page& page = _pages[sprite.Page];
   page.LastDrawn = _frame;
+  page.IsAwaited = false;
   if (page.Pictures.empty()) return {};
 
   auto& [levels, isOpaque] = page.Pictures[sprite.Cutout];
@@ -54,12 +154,24 @@ SpriteCache::Lookup SpriteCache::Find(const Sprite& sprite, float pixelsPerUnit,
   std::size_t index = 0;
   while (levels[index].Plain->Width() > enough.x && levels[index].Plain->Height() > enough.y) {
     if (++index == levels.size())
-      levels.push_back({Keep(Reduce(*levels.back().Plain, 0.5f), page.PixelCount)});
+      levels.push_back({engine::Keep(Reduce(*levels.back().Plain, 0.5f), page.PixelCount)});
   }
   Level& level = levels[index];
   if (!framed) return {level.Plain, isOpaque};
-  if (!level.Framed) level.Framed = Keep(level.Plain->Framed(), page.PixelCount);
+  if (!level.Framed) level.Framed = engine::Keep(level.Plain->Framed(), page.PixelCount);
   return {level.Framed};
+}
+
+void SpriteCache::Prepare(const std::vector<const AtlasPage*>& pages) {
+  if (_viewWidth == 0) return;
+  if (!_reader) _reader = std::make_unique<Reader>();
+  for (const AtlasPage* page : pages) {
+    if (const auto kept = _pages.find(page); kept != _pages.end()) {
+      kept->second.IsAwaited = true;
+    } else {
+      _reader->Ask(page, _viewWidth);
+    }
+  }
 }
 
 std::size_t SpriteCache::PixelCount() const {
@@ -68,31 +180,46 @@ std::size_t SpriteCache::PixelCount() const {
   return count;
 }
 
-SpriteCache::Page SpriteCache::Read(const AtlasPage& source) const {
+std::vector<const AtlasPage*> SpriteCache::LastDrawn() const {
+  std::vector<const AtlasPage*> pages;
+  for (const auto& [source, page] : _pages)
+    if (page.LastDrawn == _frame) pages.push_back(source);
+  return pages;
+}
+
+SpriteCache::Page SpriteCache::Read(const AtlasPage& source, float viewWidth) {
   try {
     const ImageFile file(source.Path);
     Page page;
     for (const auto& [area, pixelsPerUnit] : source.Cutouts) {
       // Soft art that was drawn coarsely on purpose has less to spare.
       const float scale =
-          Headroom * _viewWidth / ArtViewWidth * std::max(1.f, ArtPixelsPerUnit / pixelsPerUnit);
-      const Texture texture = Keep(file.Cut(area, scale), page.PixelCount);
+          Headroom * viewWidth / ArtViewWidth * std::max(1.f, ArtPixelsPerUnit / pixelsPerUnit);
+      const Texture texture = engine::Keep(file.Cut(area, scale), page.PixelCount);
       page.Pictures.push_back({{{texture}}, texture->IsOpaque()});
     }
     return page;
   } catch (const std::runtime_error& failure) {
-    Log::Error(failure.what());
-    return {};
+    return {.Failure = failure.what()};
   }
+}
+
+void SpriteCache::Keep(const AtlasPage& source, Page page) {
+  if (!page.Failure.empty()) Log::Error(page.Failure);
+  DropIdlePages();
+  page.LastDrawn = _frame;
+  _pages[&source] = std::move(page);
 }
 
 void SpriteCache::DropIdlePages() {
   while (PixelCount() > _pixelBudget) {
+    const auto idle = [](auto& entry) { return !entry.second.IsAwaited; };
+    auto candidates = _pages | std::views::filter(idle);
     const auto oldest =
-        std::ranges::min_element(_pages, {}, [](auto& entry) { return entry.second.LastDrawn; });
+        std::ranges::min_element(candidates, {}, [](auto& entry) { return entry.second.LastDrawn; });
     // A page of the last frame may be about to be drawn again.
-    if (oldest->second.LastDrawn >= _frame - 1) return;
-    _pages.erase(oldest);
+    if (oldest == candidates.end() || oldest->second.LastDrawn >= _frame - 1) return;
+    _pages.erase(oldest.base());
   }
 }
 

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
@@ -18,12 +21,22 @@ class SpriteCache {
     bool IsOpaque = false;
   };
 
+  SpriteCache();
+  ~SpriteCache();
+
+  // Takes in the pages that have been read in the meantime.
   void BeginFrame(const PixelRect& view);
   // The texture that suits `pixelsPerUnit`; reads the sprite's page if need be. A framed one has a
   // transparent pixel on every side.
   Lookup Find(const Sprite& sprite, float pixelsPerUnit, bool framed);
+  // Reads the pages on a thread of its own, one after the other, so that a screen about to be shown finds
+  // them ready; a page read so is kept until it has been drawn. Only once a frame has begun is the screen's
+  // density known, and until then this does nothing.
+  void Prepare(const std::vector<const AtlasPage*>& pages);
 
   std::size_t PixelCount() const;
+  // The pages drawn in the last frame.
+  std::vector<const AtlasPage*> LastDrawn() const;
 
  private:
   struct Level {
@@ -38,15 +51,22 @@ class SpriteCache {
     std::vector<Picture> Pictures;
     std::size_t PixelCount = 0;
     std::int64_t LastDrawn = 0;
+    // Read ahead and not drawn yet.
+    bool IsAwaited = false;
+    // Why it could not be read.
+    std::string Failure;
   };
+  class Reader;
 
-  Page Read(const AtlasPage& source) const;
+  static Page Read(const AtlasPage& source, float viewWidth);
+  void Keep(const AtlasPage& source, Page page);
   void DropIdlePages();
 
   std::map<const AtlasPage*, Page> _pages;
   float _viewWidth = 0;
   std::size_t _pixelBudget = 0;
   std::int64_t _frame = 0;
+  std::unique_ptr<Reader> _reader;
 };
 
 }  // namespace engine
