@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "core/game_const.h"
 #include "core/game_director.h"
 #include "data/game_content.h"
 #include "data/game_data_manager.h"
@@ -31,6 +32,10 @@ struct World {
                                        ". .\n . . . . .\n s1 . . . s1\n",
                                        number));
     pack::WriteLevelFile(Writable.Path(), levels);
+    // The shipped sheet of overrides tunes the campaign, extra rewards included; a sheet of no rows, stored
+    // as a downloaded one, keeps it away.
+    engine::Files::Write(Writable / GameConst::LevelDefinitionOverrideTableFieName,
+                         "Tuning\nLevelName,Cost,LimitMoves,CoinReward,ExtraCoinReward\n");
     Path = Writable / DataFiles::Levels();
     Text = engine::Files::Read(Path);
 
