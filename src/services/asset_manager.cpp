@@ -39,9 +39,9 @@ void ReportInvalidMainConfig(const std::string& url) {
       url);
 }
 
-bool Save(const std::string& bytes, const std::string& saveToPath) {
+bool Save(const std::string& bytes, const std::string& saveToPath, std::function<void()> whenWritten = {}) {
   CoreLogger::Log(saveToPath);
-  return FileUtilities::SaveFile(bytes, saveToPath, false);
+  return FileUtilities::SaveFile(bytes, saveToPath, false, std::move(whenWritten));
 }
 
 std::optional<MainConfigs> ParseMainConfig(const std::string& bytes) {
@@ -66,9 +66,9 @@ bool StoreDataFile(const std::string& bytes, const std::string& localPath) {
     CoreLogger::LogError(fmt::format("The download of {} cannot be read: {}", localPath, *fault));
     return false;
   }
-  if (!Save(bytes, localPath)) return false;
-  PendingDownloads::Strike(localPath);
-  return true;
+  // A write that is held back leaves the file due until it is in place, so that one which never gets there is
+  // fetched again at the next start.
+  return Save(bytes, localPath, PendingDownloads::Striker(localPath));
 }
 
 }  // namespace

@@ -14,18 +14,22 @@ using Paths = std::set<std::string>;
 std::string FullPath() { return FileUtilities::GetWritablePath(FileName); }
 
 // None when the note is damaged, and so any file may be out of date.
-std::optional<Paths> Read() {
-  if (!Files::Exists(FullPath())) return Paths{};
-  const auto list = FileUtilities::JSONSerializer.TryMap<std::vector<std::string>>(Files::Read(FullPath()));
+std::optional<Paths> Read(const std::string& note = FullPath()) {
+  if (!Files::Exists(note)) return Paths{};
+  const auto list = FileUtilities::JSONSerializer.TryMap<std::vector<std::string>>(Files::Read(note));
   if (!list) return std::nullopt;
   return Paths(list->begin(), list->end());
 }
 
-void Write(const Paths& paths) {
+void Write(const Paths& paths, const std::string& note = FullPath()) {
   if (paths.empty())
-    Files::Remove(FullPath());
+    Files::Remove(note);
   else
-    Files::Write(FullPath(), FileUtilities::JSONSerializer.ToJson(std::vector(paths.begin(), paths.end())));
+    Files::Write(note, FileUtilities::JSONSerializer.ToJson(std::vector(paths.begin(), paths.end())));
+}
+
+void StrikeFrom(const std::string& note, const std::string& localPath) {
+  if (std::optional<Paths> noted = Read(note); noted && noted->erase(localPath) > 0) Write(*noted, note);
 }
 
 bool IsNoted(const std::optional<Paths>& noted, const ConfigItem& item) {
@@ -53,8 +57,8 @@ std::vector<ConfigItem> Due(const MainConfigs& current, const MainConfigs& newes
   return due;
 }
 
-void Strike(const std::string& localPath) {
-  if (std::optional<Paths> noted = Read(); noted && noted->erase(localPath) > 0) Write(*noted);
+std::function<void()> Striker(const std::string& localPath) {
+  return [note = FullPath(), localPath] { StrikeFrom(note, localPath); };
 }
 
 }  // namespace Core::PendingDownloads

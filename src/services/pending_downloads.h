@@ -2,6 +2,8 @@
 // It is written before the manifest, so that no failure or kill leaves a file looking up to date.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "data/definitions/main_configs.h"
@@ -15,7 +17,8 @@ inline constexpr char FileName[] = "PendingDownloads.json";
 void Note(const MainConfigs& current, const MainConfigs& newest);
 // The noted entries of `newest`, in order. Those at positions that `current` lacks wait for the next start.
 std::vector<ConfigItem> Due(const MainConfigs& current, const MainConfigs& newest);
-// Throws a StoreError when the disk refuses.
-void Strike(const std::string& localPath);
+// Strikes the file off the note when called, even once the run has ended. Throws a StoreError when the disk
+// refuses.
+std::function<void()> Striker(const std::string& localPath);
 
 }  // namespace Core::PendingDownloads

@@ -1,66 +1,86 @@
 #include "data/storage/file_utilities.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "data_folders.h"
-#include "engine/platform/clock.h"
+#include "support/refusing_disk.h"
 
 namespace Core {
 namespace {
 
-constexpr double Tick = 1e-7;
-
 class SaveFileTest : public DataFolders {
  protected:
-  bool Save(std::string_view bytes) { return FileUtilities::SaveFile(bytes, "Levels/Level.bytes", false); }
+  bool Save(std::string_view bytes, std::function<void()> whenWritten = {}) {
+    return FileUtilities::SaveFile(bytes, "Levels/Level.bytes", false, std::move(whenWritten));
+  }
   std::string Stored() const { return Contents(Writable("Levels/Level.bytes")); }
+  // The throttle's second is the calendar's, so this one passes in earnest.
+  static void WaitPastTheSecondOf(std::chrono::steady_clock::time_point write) {
+    std::this_thread::sleep_until(write + std::chrono::milliseconds(1050));
+  }
 };
 
 // Writes to one path come at most once a second. A write that comes sooner is held back, not lost.
-TEST_F(SaveFileTest, WriteAPathAtMostOnceASecond) {
+TEST_F(SaveFileTest, WriteAPathAtMostOnceASecondOfTheCalendar) {
+  const auto first = std::chrono::steady_clock::now();
   EXPECT_TRUE(Save("first"));
   EXPECT_EQ(Stored(), "first");
-
-  engine::Clock::Tick(0.5);
   EXPECT_TRUE(Save("second"));
-  EXPECT_EQ(Stored(), "first");
-  engine::Clock::Tick(0.5);
   EXPECT_TRUE(Save("third"));
-  EXPECT_EQ(Stored(), "first");
-  // One second and one tick after the first.
-  engine::Clock::Tick(Tick);
-  EXPECT_TRUE(Save("fourth"));
-  EXPECT_EQ(Stored(), "fourth");
-
-  // The held-back writes were replaced by the later one, so nothing older follows it.
+  // Frames that claim more time do not make it pass.
   _app.StepSeconds(2);
-  EXPECT_EQ(Stored(), "fourth");
+  EXPECT_EQ(Stored(), "first");
+
+  WaitPastTheSecondOf(first);
+  _app.Step();
+  // The later write replaced the earlier one that was held back, so nothing older follows it.
+  EXPECT_EQ(Stored(), "third");
+  EXPECT_TRUE(_app.IsAtRest());
   // Relative and absolute forms of one file are throttled apart.
   EXPECT_TRUE(FileUtilities::SaveFile("absolute", Writable("Levels/Level.bytes"), true));
   EXPECT_EQ(Stored(), "absolute");
 }
 
-TEST_F(SaveFileTest, PerformAHeldBackWriteOnceItsSecondHasPassed) {
-  Save("first");
-  _app.Step();
-  Save("second");
-  Save("third");
-  _app.StepSeconds(0.9);
-  EXPECT_EQ(Stored(), "first");
-  _app.StepSeconds(0.2);
-  EXPECT_EQ(Stored(), "third");
+// Whatever the caller was told was saved reaches the disk once the disk takes it, and the caller hears when.
+TEST_F(SaveFileTest, KeepTryingAHeldBackWriteThatTheDiskRefuses) {
+  int written = 0;
+  const auto first = std::chrono::steady_clock::now();
+  Save("first is long enough", [&] { ++written; });
+  EXPECT_EQ(written, 1);
+  EXPECT_TRUE(Save("second is long enough", [&] { ++written; }));
+  {
+    const support::FullDisk full;
+    WaitPastTheSecondOf(first);
+    _app.StepSeconds(0.1);
+    EXPECT_EQ(Stored(), "first is long enough");
+    WaitPastTheSecondOf(std::chrono::steady_clock::now());
+    _app.StepSeconds(0.1);
+  }
+  EXPECT_EQ(written, 1);
+  EXPECT_EQ(Stored(), "first is long enough");
+  // Logged once, however often it is tried.
+  EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("File too large")));
+
+  WaitPastTheSecondOf(std::chrono::steady_clock::now());
+  _app.StepSeconds(0.1);
+  EXPECT_EQ(Stored(), "second is long enough");
+  EXPECT_EQ(written, 2);
   EXPECT_TRUE(_app.IsAtRest());
 }
 
 TEST(SaveFile, PerformsAHeldBackWriteAtTheEndOfTheRun) {
   const engine::TempFolder writable;
+  int written = 0;
   {
     engine::Application app({.WritableFolder = writable.Path()});
     FileUtilities::SaveFile("first", "MainConfigs.bytes", false);
-    FileUtilities::SaveFile("last", "MainConfigs.bytes", false);
+    FileUtilities::SaveFile("last", "MainConfigs.bytes", false, [&] { ++written; });
     EXPECT_EQ(engine::Files::Read(writable / "MainConfigs.bytes"), "first");
   }
   EXPECT_EQ(engine::Files::Read(writable / "MainConfigs.bytes"), "last");
+  EXPECT_EQ(written, 1);
 }
 
 TEST_F(SaveFileTest, TellWhenAWriteIsRefused) {

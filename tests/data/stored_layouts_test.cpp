@@ -134,6 +134,11 @@ TEST(StoredLayouts, LeaveAbsentPropertiesAtTheirDefaults) {
   EXPECT_EQ(refill.DiffPercent, 50);
   EXPECT_EQ(refill.TwoPercent, 60);
   EXPECT_THAT(refill.RandomObjectIds, ElementsAre(1, 2, 3));
+  // A refill stored without any property is the usual one, not a level without a refill.
+  const std::optional<LevelControlData> usual =
+      Read<LevelDefinition>(R"({"LevelName":"1","LevelControlData":{}})").LevelControlData;
+  ASSERT_TRUE(usual);
+  EXPECT_EQ(ToStoredText(*usual), ToStoredText(LevelControlData{50, 80, 15, 5, {1, 2, 3}}));
 
   EXPECT_EQ(Read<CellSize>(R"({"Width":2})"), (CellSize{2, 0}));
   EXPECT_EQ(Read<BoardObjectDefinition>(R"({"Id":3})").Size, CellSize::One);

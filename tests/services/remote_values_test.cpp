@@ -80,16 +80,25 @@ TEST(RemoteValuesFailing, LeaveTheBuiltInValuesForTheRun) {
   }
 }
 
-TEST(RemoteValuesOffline, TheBuiltInValuesHold) {
+// Without an address nothing is fetched: no ready notice, the built-in values, and no free charges.
+TEST(RemoteValuesOffline, TheBuiltInValuesHoldAndLevelsStartWithoutFreeCharges) {
+  static int readyNotices = 0;
+  readyNotices = 0;
   engine::TempFolder folder;
   GameRun game(folder / "player");
+  GameRun::Director().Events().AddEventHandler(
+      +[](const Core::OnRemoteConfigReadyEvent&) { ++readyNotices; });
   const auto& actions = support::UIActionLog::Start();
   ASSERT_TRUE(game.ReachHome());
-  ASSERT_TRUE(game.StepUntil([] { return AnalyticsManager::RemoteConfigLoaded(); }));
+  game.App().StepSeconds(1);
+  EXPECT_FALSE(AnalyticsManager::RemoteConfigLoaded());
+  EXPECT_EQ(readyNotices, 0);
   EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), 300);
   EXPECT_EQ(AnalyticsManager::GetJsonConfig<std::vector<int>>("ComboPoint"), (std::vector<int>{1, 1, 2, 2}));
   EXPECT_EQ(AnalyticsManager::GetConfigIntValue("NoSuchKey"), 0);
   EXPECT_FLOAT_EQ(ComboBarAfterTwoMerges(actions), 1.f / 6);
+  ASSERT_TRUE(game.Play());
+  for (const int skillId : {1, 2, 3, 4}) EXPECT_EQ(FreeCharges(skillId), 0) << "skill " << skillId;
 }
 
 }  // namespace

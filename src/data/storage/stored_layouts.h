@@ -59,6 +59,10 @@ struct StoredLayout<Core::StarRewardDefinition> {
   };
 };
 
+// Read back from its constructor's values, so "{}" is the usual refill.
+template <>
+inline constexpr bool IsEmptyRecordAbsent<Core::LevelControlData> = false;
+
 template <>
 struct StoredLayout<Core::LevelControlData> {
   using R = Core::LevelControlData;

@@ -58,8 +58,14 @@ void RemoteValues::SetDefaults(Values defaults, std::function<void()> done) {
 
 void RemoteValues::Fetch(double cacheExpirySeconds, std::function<void(TaskEnd)> done) {
   _lastFetch = {};
-  const bool isFresh = _fetchedAt && Clock::RealTime() - *_fetchedAt < cacheExpirySeconds;
-  if (_address.empty() || isFresh) {
+  if (_address.empty()) {
+    Later([this, done = std::move(done)] {
+      _lastFetch = {FetchStatus::Failure, FetchFailure::NoServer};
+      done(TaskEnd::Faulted);
+    });
+    return;
+  }
+  if (_fetchedAt && Clock::RealTime() - *_fetchedAt < cacheExpirySeconds) {
     Later([this, done = std::move(done)] {
       _lastFetch.Status = FetchStatus::Success;
       done(TaskEnd::Completed);

@@ -15,7 +15,8 @@ namespace engine {
 // How an asynchronous call ended.
 enum class TaskEnd { Pending, Completed, Faulted, Canceled };
 enum class FetchStatus { Pending, Success, Failure };
-enum class FetchFailure { None, Throttled, Error };
+// NoServer: the client has no address to fetch from.
+enum class FetchFailure { None, Throttled, Error, NoServer };
 
 struct FetchInfo {
   FetchStatus Status = FetchStatus::Pending;
@@ -32,7 +33,7 @@ class RemoteValues : public Object {
 
   static constexpr int TimeoutSeconds = 10;
 
-  // Takes the server's address from ServiceAddresses. Without one, a fetch succeeds and sets no value.
+  // Takes the server's address from ServiceAddresses. Without one, every fetch fails, and the defaults hold.
   RemoteValues();
 
   // The values in a server's answer; none unless it is a JSON object of a modest depth.

@@ -113,14 +113,18 @@ struct TypeSerializer : RecordSerializer<T> {
 template <class T>
 struct TypeSerializer<std::vector<T>> : ArraySerializer<T> {};
 
-// A record without any property counts as absent too.
+// Whether a stored record without any property stands for none. Where the record's parameterless constructor
+// gives it values of its own, an empty record stands for those.
+template <class T>
+inline constexpr bool IsEmptyRecordAbsent = true;
+
 template <class T>
 struct TypeSerializer<std::optional<T>> {
   static void Write(const std::optional<T>& value, PropertyWriter& writer) {
     value ? TypeSerializer<T>::Write(*value, writer) : writer.WriteNull();
   }
   static std::optional<T> Read(PropertyReader reader) {
-    if (reader.IsNull() || reader.IsEmptyRecord()) return std::nullopt;
+    if (reader.IsNull() || (IsEmptyRecordAbsent<T> && reader.IsEmptyRecord())) return std::nullopt;
     return TypeSerializer<T>::Read(reader);
   }
 };
