@@ -46,8 +46,8 @@ std::vector<int> RandomGenerator::ChooseSetWithDiffPercent(int numRequired, cons
   return result;
 }
 
-std::vector<int> RandomGenerator::ChooseUniqueSetWithProbs(int numRequired,
-                                                           const std::map<int, float>& poolProbDic) {
+std::vector<int> RandomGenerator::ChooseUniqueSetWithProbs(
+    int numRequired, const std::vector<std::pair<int, float>>& poolProbDic) {
   std::vector<int> result = ResultOf(numRequired);
   std::vector<int> keys;
   std::vector<float> weights;

@@ -161,10 +161,12 @@ const SkillDefinition* GameDataManager::GetSkillDefinitionById(int id) {
   return Content().SkillDefinitionTable.FindRecordByIndex(id);
 }
 
-std::map<int, float> GameDataManager::GetComboSkillRatio() {
-  std::map<int, float> ratios;
-  for (const SkillDefinition& skill : Content().SkillDefinitionTable)
-    ratios.try_emplace(skill.Id, skill.Ratio);
+std::vector<std::pair<int, float>> GameDataManager::GetComboSkillRatio() {
+  std::vector<std::pair<int, float>> ratios;
+  for (const SkillDefinition& skill : Content().SkillDefinitionTable) {
+    const bool isKnown = std::ranges::find(ratios, skill.Id, &std::pair<int, float>::first) != ratios.end();
+    if (!isKnown) ratios.emplace_back(skill.Id, skill.Ratio);
+  }
   return ratios;
 }
 

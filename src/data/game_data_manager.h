@@ -58,7 +58,8 @@ class GameDataManager {
   static std::vector<const SkillDefinition*> GetSkillDefinitionStorable();
   static const SkillDefinition* GetSkillDefinitionById(int id);
   // From skill id to its weight as a combo card.
-  static std::map<int, float> GetComboSkillRatio();
+  // Skill id and card weight, in the table's order, the first row of an id kept.
+  static std::vector<std::pair<int, float>> GetComboSkillRatio();
   // The price ladder at the player's current level; a single 0 when the sheet has no row for it.
   static std::vector<int> GetSkillCostByTemplate(SkillCostTemplate costTemplate);
 

@@ -5,6 +5,7 @@
 #include "data/game_data_manager.h"
 #include "services/analytics_manager.h"
 #include "started_game.h"
+#include "support/web_server.h"
 
 namespace board_test {
 namespace {
@@ -12,9 +13,16 @@ namespace {
 using namespace Core;
 using Inventory = std::map<Skill, int>;
 
-class Charges : public StartedGame {
+// A server of remote values that sets none, so that the built-in ones are fetched and grant the charges.
+struct NoValues {
+  NoValues() { Server.Serve("/values", support::Reply{.Body = "{}"}); }
+
+  support::WebServer Server;
+};
+
+class Charges : private NoValues, public StartedGame {
  protected:
-  Charges() {
+  Charges() : StartedGame({.ConfigUrl = Server.Url("/values")}) {
     for (int frame = 0; frame < 600 && !AnalyticsManager::RemoteConfigLoaded(); ++frame) Step();
   }
 

@@ -64,11 +64,11 @@ TEST_F(RandomChoices, ARunOfNothingIsEmpty) {
 }
 
 TEST_F(RandomChoices, UniqueKeysComeOnceBeforeAnyComesAgain) {
-  const std::map<int, float> equal{{1, 1}, {2, 1}, {3, 1}, {4, 1}};
+  const std::vector<std::pair<int, float>> equal{{1, 1}, {2, 1}, {3, 1}, {4, 1}};
   for (int i = 0; i < 50; ++i) {
     const std::vector<int> keys = RandomGenerator::ChooseUniqueSetWithProbs(5, equal);
     EXPECT_THAT(std::vector(keys.begin() + 1, keys.end()), UnorderedElementsAre(1, 2, 3, 4));
-    EXPECT_TRUE(equal.contains(keys[0]));
+    EXPECT_THAT(keys[0], testing::AllOf(testing::Ge(1), testing::Le(4)));
     EXPECT_THAT(RandomGenerator::ChooseUniqueSetWithProbs(1, {{1, 0}, {2, 3}, {3, 0}}),
                 testing::ElementsAre(2));
   }

@@ -82,6 +82,20 @@ TEST_F(GameData, FindsWhatAMergeTurnsInto) {
   }
 }
 
+// The card draw goes by the weights in the skill table's order, the first row of an id kept.
+TEST_F(GameData, GivesTheCardWeightsInTheTablesOrder) {
+  ShipLevels({{4, Level(4)}});
+  Put(Writable(GameConst::SkillDefinitionTableFieName),
+      "Skills\nId,Skill,CostTemplate,Icon,IconBig,Ratio,Value,ValueOnBaseCost,SkillName,CallToAction,"
+      "IsNeedGuide\n"
+      "3,GainOne,GainOne,,,30,0,0,c,c,false\n1,Swap,Swap,,,10,0,0,a,a,false\n"
+      "2,Shuffle,Shuffle,,,20,0,0,b,b,false\n1,Swap,Swap,,,99,0,0,a,a,false\n");
+  PlayerAt(4);
+  ASSERT_TRUE(Init());
+  EXPECT_THAT(GameDataManager::GetComboSkillRatio(),
+              ElementsAre(std::pair(3, 30.f), std::pair(1, 10.f), std::pair(2, 20.f)));
+}
+
 TEST_F(GameData, AnswersTheSkillsAndTheirPrices) {
   ShipLevels({{4, Level(4)}, {5, Level(5, "cost 25")}});
   Put(Writable("Table/SkillTemplate_Swap.csv"), "Prices\nLevel,First\n4,10,20,40\n5,\n");
@@ -93,7 +107,7 @@ TEST_F(GameData, AnswersTheSkillsAndTheirPrices) {
   std::vector<int> ids;
   for (const SkillDefinition* skill : GameDataManager::GetSkillDefinitionStorable()) ids.push_back(skill->Id);
   EXPECT_THAT(ids, ElementsAre(1, 2, 3, 1));
-  EXPECT_EQ(GameDataManager::GetComboSkillRatio().at(1), 20);
+  EXPECT_EQ(GameDataManager::GetComboSkillRatio().front(), std::pair(1, 20.f));
   EXPECT_EQ(GameDataManager::GetSkillDefinitionById(1)->SkillName, "Swap");
   EXPECT_EQ(GameDataManager::GetSkillDefinitionById(99), nullptr);
 

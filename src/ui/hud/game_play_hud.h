@@ -205,7 +205,7 @@ class GamePlayHUD : public View {
 
   Tween _processTween;
   float _curProcessValue = 0;
-  std::map<int, float> _skillsRatio;
+  std::vector<std::pair<int, float>> _skillsRatio;
   Vec2 _cardHolderStartPosition{0};
   Tween _comboCardFade;
   // Plays while the card panel closes.
