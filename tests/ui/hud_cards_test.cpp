@@ -40,7 +40,7 @@ class HudCardsTest : public HudGame {
 
   void SetUp() override {
     ASSERT_TRUE(GameDataManager::GetSkillDefinitionById(UndoId)->IsStorable);
-    Play("2 2 . . / . . . . / . . . . / . . . .", "goals 1 x 4; moves 10");
+    Play("2 2 . . / . . . . / . . . . / . . . .", "goals 1 x 4; moves 10; cost 3100");
   }
 
   // Deals these three, as a full combo bar and then the combo tutorial would.
@@ -59,9 +59,8 @@ TEST_F(HudCardsTest, ACardOfASkillWithoutAButtonIsStoredAndClosesThePanel) {
   EXPECT_EQ(Charges(Skill::Undo), 1);
   EXPECT_FALSE(GameDirector::Instance().GameController().IsPause());
   EXPECT_FALSE(CanPress("Cards/Hand/Card1"));
-  // Only the coin card says how much it gives.
-  const int coins = GameDataManager::GetSkillDefinitionById(AddCoinId)->GetValue();
-  EXPECT_EQ(Hud()._cardItems[0]->_amount->Text(), coins >= 1 ? StringUtil::FormatNumber(coins) : "");
+  // Only the coin card says how much it gives: half the level's entry cost.
+  EXPECT_EQ(Hud()._cardItems[0]->_amount->Text(), "1,550");
   EXPECT_EQ(Hud()._cardItems[1]->_amount->Text(), "");
   EXPECT_EQ(Hud()._cardItems[2]->_amount->Text(), "");
 }

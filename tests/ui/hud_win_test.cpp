@@ -99,8 +99,8 @@ TEST_F(HudWinSkipTest, ATapEndsTheCountOnceWithEveryMoveGranted) {
   EXPECT_FALSE(Hud().IsShowWinCalculatingAnim());
   const std::vector<Grant> moveGrants = Grants("rewardOnMove");
   ASSERT_EQ(moveGrants.size(), 1u);
-  const int perMove = GamePlayHUD::CalculateTotalRewardCoinPerMove() / 29;
-  EXPECT_EQ(moveGrants[0].Coins, 29 * perMove);
+  // 29 moves of 30 are worth 290 coins, 10 each.
+  EXPECT_EQ(moveGrants[0].Coins, 290);
   EXPECT_EQ(Hud()._moveCount->Text(), "0");
 
   // A tap once the count is over changes nothing.

@@ -169,7 +169,8 @@ TEST_F(NavigationTest, LoadingAddsUpToAHundredPercent) {
     EXPECT_EQ(Ui().LoadingData->ProgressMessage, "Tides");
   }
   // The panel finished with start-up, and does not come back for a late report.
-  EXPECT_FALSE(Driver::Gui()->FindView(ViewType::Loading));
+  EXPECT_FALSE(Driver::Gui()->_loading->IsActive());
+  EXPECT_EQ(Driver::Gui()->_loading->CanvasGroup().Alpha, 0);
 }
 
 TEST_F(NavigationTest, AQueryWithoutItsKeyStopsOnlyThatAction) {

@@ -12,6 +12,7 @@
 #include "engine/platform/temp_folder.h"
 #include "engine/store/preferences.h"
 #include "menus_game.h"
+#include "pack/project_content.h"
 #include "playtest/level_run.h"
 #include "ui/popups/info_item_widget.h"
 #include "ui/popups/level_info_popup.h"
@@ -69,16 +70,6 @@ class PopupsTest : public testing::Test, public MenusGame {
   }
 };
 
-// The first of the next 50 levels that pays an extra reward, or null.
-std::shared_ptr<Core::LevelDefinition> NextExtraRewardLevel(int current) {
-  for (int level = current + 1; level <= current + 50; ++level) {
-    auto definition = Core::GameDataManager::GetLevelDefinition(level);
-    if (!definition) return nullptr;
-    if (definition->ExtraCoinReward > 0) return definition;
-  }
-  return nullptr;
-}
-
 void ExpectAmountsOfGoals(const std::vector<Row>& rows, const Core::LevelDefinition& level) {
   ASSERT_EQ(rows.size(), level.Goals.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -107,29 +98,54 @@ TEST_F(PopupsTest, TheLevelPopupShowsTheLevelItsGoalsAndItsCost) {
   for (const Row& row : rows) EXPECT_FALSE(row.Node->IsActiveInScene());
 }
 
-class ExtraRewardLineTest : public testing::TestWithParam<int> {};
+// Of the levels after the player's level 5, the one so many ahead is the only one within 60 that pays an
+// extra reward.
+struct ExtraReward {
+  int Ahead;
+  bool IsOffered;
+};
 
-// From the first level, and from the last, beyond which no level can pay one.
-TEST_P(ExtraRewardLineTest, NamesTheNextLevelThatPaysOneOrIsAbsent) {
-  const int current = GetParam() > 0 ? GetParam() : playtest::CountLevels();
-  MenusGame game(playtest::ReturningPlayer(current));
+void PrintTo(const ExtraReward& reward, std::ostream* out) { *out << reward.Ahead << " levels ahead"; }
+
+class ExtraRewardLineTest : public testing::TestWithParam<ExtraReward> {
+ protected:
+  static void WriteLevelsAhead(const std::string& folder, int paying) {
+    std::map<int, Core::LevelDefinition> levels;
+    for (int number = 6; number <= 5 + 60; ++number) {
+      Core::LevelDefinition level =
+          pack::ParseLevel("goals 1 x 2048\nmoves 9\nboard\n2 . . .\n. . . .\n. . . .\n. . . .\n");
+      level.LevelName = "Ahead " + std::to_string(number - 5);
+      level.ExtraCoinReward = number == paying ? 1500 : 0;
+      levels.emplace(number, std::move(level));
+    }
+    pack::WriteLevelFile(folder, levels);
+  }
+};
+
+TEST_P(ExtraRewardLineTest, NamesTheFirstLevelThatPaysOneWithinFiftyOneAhead) {
+  MenusGame game(playtest::ReturningPlayer(5));
+  WriteLevelsAhead(game._driver.DataFolder(), 5 + GetParam().Ahead);
   game.Press("Home/Start/Play");
   const auto& popup = dynamic_cast<Core::LevelInfoPopup&>(MenusGame::ViewOf(ViewType::PopupLevelInfo));
-  const auto extra = NextExtraRewardLevel(current);
-  if (GetParam() == 0) {
-    EXPECT_FALSE(extra);
-  }
-  EXPECT_EQ(popup._extraRewardHolder->IsActiveInScene(), extra != nullptr);
-  if (extra) {
-    EXPECT_EQ(popup._extraRewardDescription->Text(), "Finish level " + extra->LevelName + " to claim " +
-                                                         StringUtil::FormatNumber(extra->ExtraCoinReward) +
-                                                         " coins");
+  ASSERT_EQ(popup._extraRewardHolder->IsActiveInScene(), GetParam().IsOffered);
+  if (GetParam().IsOffered) {
+    EXPECT_EQ(popup._extraRewardDescription->Text(),
+              "Finish level Ahead " + std::to_string(GetParam().Ahead) + " to claim 1,500 coins");
   }
   game.Press("PopupLevelInfo/Body/Close");
   EXPECT_FALSE(popup._extraRewardHolder->IsActiveInScene());
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstAndLastLevel, ExtraRewardLineTest, testing::Values(1, 0));
+INSTANTIATE_TEST_SUITE_P(Horizon, ExtraRewardLineTest,
+                         testing::Values(ExtraReward{1, true}, ExtraReward{51, true},
+                                         ExtraReward{52, false}));
+
+TEST(ExtraRewardLastLevelTest, OffersNoneWhenNoLevelFollows) {
+  MenusGame game(playtest::ReturningPlayer(playtest::CountLevels()));
+  game.Press("Home/Start/Play");
+  const auto& popup = dynamic_cast<Core::LevelInfoPopup&>(MenusGame::ViewOf(ViewType::PopupLevelInfo));
+  EXPECT_FALSE(popup._extraRewardHolder->IsActiveInScene());
+}
 
 TEST_F(PopupsTest, PlayPaysTheEntryAndStartsTheLevel) {
   Press("Home/Start/Play");
