@@ -22,6 +22,15 @@ std::vector<std::string> CellsOf(const std::string& picture) {
   return cells;
 }
 
+// The coin changes heard on the bus, each as its sign and its source: "-skillPurchase".
+std::vector<std::string> coinChanges;
+
+void HearCoins(const UserDataActionEvent& event) {
+  if (event.Action != UserDataAction::ChangeCoin) return;
+  const bool isGain = Query::GetInt("coin", event.QueryStr) > 0;
+  coinChanges.push_back((isGain ? "+" : "-") + Query::GetString("source", event.QueryStr));
+}
+
 class Skills : public testing::Test {
  protected:
   int Ended() const { return _table.Posted(BoardAction::DispatchCompleted); }
@@ -106,6 +115,9 @@ TEST_F(Skills, ShuffleMovesOnlyThePlainPiecesAmongTheirOwnCells) {
       EXPECT_EQ(is[i], was[i]) << "cell " << i;
     }
   }
+  // The seed of a test is fixed, and with it the draw: a shuffle that moved nothing would leave them in
+  // order.
+  EXPECT_NE(plainIs, plainWas);
   std::sort(plainWas.begin(), plainWas.end());
   std::sort(plainIs.begin(), plainIs.end());
   EXPECT_EQ(plainIs, plainWas);
@@ -274,6 +286,71 @@ TEST_F(Skills, ACancelledSkillIsNotPlayedOutBesideTheNextCast) {
       EXPECT_EQ(pieces[0]->Value(), first.Value * 2);
     }
   }
+}
+
+TEST_F(Skills, TheBoardTurnsTheHighlightOnForAChoiceAndOffWhenItEnds) {
+  const std::string on = "Highlight?isOn=true", off = "Highlight?isOn=false";
+  const struct HighlightCase {
+    const char* Why;
+    std::function<void()> Play;
+    std::vector<std::string> Posted;
+  } cases[] = {
+      {"a swap: at the cast and at each choice",
+       [] {
+         Cast(Skill::Swap, true);
+         Select(0, 0);
+         Select(0, 1);
+       },
+       {on, on, on, off}},
+      {"a swap cancelled after its first choice",
+       [] {
+         Cast(Skill::Swap, true);
+         Select(0, 0);
+         Cancel();
+       },
+       {on, on, off}},
+      {"a gain-one",
+       [] {
+         Cast(Skill::GainOne, true);
+         Select(1, 0);
+       },
+       {on, on, off}},
+      {"a shuffle, which asks for no piece",
+       [] {
+         Cast(Skill::Shuffle, true);
+         Confirm(Skill::Shuffle, true);
+       },
+       {}},
+  };
+  for (const HighlightCase& c : cases) {
+    SCOPED_TRACE(c.Why);
+    _table.Play("2 4 / 8 .");
+    _log.Take({UIAction::Highlight});
+    c.Play();
+    Settle();
+    EXPECT_EQ(Ended(), 1);
+    EXPECT_THAT(_log.Take({UIAction::Highlight}), testing::ElementsAreArray(c.Posted));
+  }
+}
+
+// Analytics tells the coins that a skill cost from the rest by the source that each change names.
+TEST_F(Skills, TheCoinsOfALevelAndItsSkillsNameTheirSources) {
+  GameDirector::Events().AddEventHandler(&HearCoins);
+  SetCoins(5000);
+  coinChanges.clear();
+  // The entry fee of the campaign's level, which the tables' test levels do not ask.
+  GameDirector::Instance().GameController().PlayGame();
+  Settle();
+  BoardController& board = _table.Board();
+  const std::vector<Handle<BoardObject>> pieces = board.GetBoardObjs();
+  ASSERT_GE(pieces.size(), 2u);
+  Cast(Skill::Swap, false);
+  Select(pieces[0]->Cell().Row, pieces[0]->Cell().Col);
+  Select(pieces[1]->Cell().Row, pieces[1]->Cell().Col);
+  Settle();
+  Cast(Skill::AddCoin, false);
+  Settle();
+  EXPECT_THAT(coinChanges, testing::ElementsAre("-purchaseLevel", "-skillPurchase", "+skill"));
 }
 
 TEST_F(Skills, BoughtMovesRaiseThePriceOfTheNextAndCardsDoNot) {

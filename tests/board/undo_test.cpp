@@ -96,6 +96,57 @@ TEST_F(Undo, ANewLevelStartedDuringTheAnimationKeepsItsViews) {
       EXPECT_TRUE(board.GetBoardObjectAt(row, col).Node().IsActiveInScene()) << row << "," << col;
 }
 
+// The records come back at the end of the step; until then the views show where each piece goes back to.
+TEST_F(Undo, SendsEachPieceBackToWhereItCameFrom) {
+  // No cell for a stand-in, a view of its own that shows one of the pieces of a merge.
+  constexpr Cell StandIn{-1, -1};
+  const struct TripCase {
+    const char* Why;
+    const char* Before;
+    BoardMove Move;
+    Cell Traveller;
+    Cell Source;
+  } cases[] = {
+      {"a slide: the view that the piece slid into goes back",
+       "2 . . / . . . / . . .",
+       Right,
+       {0, 2},
+       {0, 0}},
+      {"a slide upward", ". . . / . 4 . / . 8 .", Up, {0, 1}, {1, 1}},
+      {"a merge: a stand-in takes the piece that merged back",
+       "2 2 . / . . . / . . .",
+       Left,
+       StandIn,
+       {0, 1}},
+  };
+  for (const TripCase& c : cases) {
+    SCOPED_TRACE(c.Why);
+    BoardController& board = _table.Play(c.Before);
+    _table.Swipe(c.Move);
+    const Vec2 source = board.GetCellAt(c.Source.Row, c.Source.Col).Position();
+    const float side = glm::distance(board.GetCellAt(0, 0).Position(), board.GetCellAt(0, 1).Position());
+    const auto travellers = [&board, &c]() -> std::vector<const BoardObject*> {
+      if (c.Traveller.Row >= 0) return {&board.GetBoardObjectAt(c.Traveller.Row, c.Traveller.Col)};
+      std::vector<const BoardObject*> views;
+      for (const Handle<ObjectToPool>& obj : GameDirector::Instance().SpawnManager().ActiveObjects()) {
+        const auto* view = dynamic_cast<const BoardObject*>(obj.Get());
+        if (view && &board.GetBoardObjectAt(view->Cell().Row, view->Cell().Col) != view)
+          views.push_back(view);
+      }
+      return views;
+    };
+    float nearest = INFINITY;
+    _table.Driver().WatchFrames([&] {
+      for (const BoardObject* view : travellers())
+        nearest = std::min(nearest, glm::distance(view->Node().WorldPosition(), source));
+    });
+    EXPECT_EQ(CastUndo(), 1);
+    _table.Driver().WatchFrames({});
+    EXPECT_LT(nearest, side * 0.05f);
+    EXPECT_EQ(_table.Picture(), c.Before);
+  }
+}
+
 TEST_F(Undo, NeverReachesBackOverTheStartOfTheLevel) {
   BoardController& board = _table.Play("2 . / . .");
   EXPECT_EQ(CastUndo(), 0);
