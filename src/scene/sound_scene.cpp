@@ -8,12 +8,10 @@
 namespace scene {
 
 void BuildSound(engine::Node& root, Core::GameDirector& director) {
-  // The music, a swipe with a chain of merges and a shower of coins, with room for the voices that fade out.
-  constexpr int Channels = 24;
-
   engine::Node& node = root.AddChild("Sound");
+  // With the palette's own five voices, a played level loses only the fourth or fifth copy of a merge that
+  // already sounds in the same frame.
   auto& palette = node.Add<Core::SoundPalette>();
-  palette.MaxChannels = Channels;
   for (engine::ClipFolder& folder : engine::FindClipFolders(engine::Folders::Resources() + "/Sounds"))
     palette.Categories.push_back({std::move(folder.Name), std::move(folder.Clips)});
 

@@ -42,7 +42,7 @@ bool TakeDealtCard(Driver& driver) {
 
 }  // namespace
 
-LevelOutcome PlayLevel(Driver& driver, SimplePlayer& player, int level) {
+LevelOutcome PlayLevel(Driver& driver, SimplePlayer& player, int level, double thinkSeconds) {
   driver.Settle();
   driver.Play(level);
   driver.Settle();
@@ -60,6 +60,7 @@ LevelOutcome PlayLevel(Driver& driver, SimplePlayer& player, int level) {
     if (outcome.Swipes++ >= swipeLimit)
       throw DriverError(fmt::format("level {} neither ended nor spent its moves in {} swipes: {}", level,
                                     swipeLimit, DescribeGame(driver).dump()));
+    if (thinkSeconds > 0) driver.App().StepSeconds(thinkSeconds);
     if (!TakeDealtCard(driver)) driver.Swipe(player.Choose(LookAtBoard()));
     driver.Settle(Driver::SettleLimitSeconds, watchForWin);
     board = Driver::Board();

@@ -13,8 +13,9 @@ struct LevelOutcome {
   int Swipes = 0;
 };
 
-// Starts `level` and swipes until it is won or lost. Throws when the level never ends.
-LevelOutcome PlayLevel(Driver& driver, SimplePlayer& player, int level);
+// Starts `level` and swipes until it is won or lost, looking at the board for `thinkSeconds` of game time
+// before each swipe. Throws when the level never ends.
+LevelOutcome PlayLevel(Driver& driver, SimplePlayer& player, int level, double thinkSeconds = 0);
 
 // The levels that the shipped data holds, counted from 1 up to the first that is missing.
 int CountLevels();
