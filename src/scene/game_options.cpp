@@ -1,22 +1,22 @@
 #include "scene/game_options.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <sstream>
 
 namespace scene {
 namespace {
-
-constexpr int SmallestSide = 120;
-constexpr int LargestSide = 4096;
 
 void ParseSize(const std::string& text, engine::AppSettings& settings) {
   std::istringstream stream(text);
   int width = 0, height = 0;
   char separator = 0;
   stream >> width >> separator >> height;
-  if (!stream || !stream.eof() || separator != 'x' || width < SmallestSide || height > LargestSide ||
-      width >= height) {
-    throw CLI::ValidationError("--size", "expected a portrait size such as 540x960, not '" + text + "'");
+  if (!stream || !stream.eof() || separator != 'x' || !ScreenRange::Accepts(width, height)) {
+    throw CLI::ValidationError(
+        "--size", "expected " + ScreenRange::Description() + ", such as 540x960, not '" + text + "'");
   }
   settings.Width = width;
   settings.Height = height;
@@ -27,6 +27,18 @@ std::string CheckWebAddress(const std::string& url) {
 }
 
 }  // namespace
+
+bool ScreenRange::Accepts(int width, int height) {
+  // In 64 bits, so that no product of two sides can overflow.
+  const auto w = static_cast<std::int64_t>(width), h = static_cast<std::int64_t>(height);
+  return width >= SmallestWidth && width <= LargestWidth && w * NarrowestHeight >= h * NarrowestWidth &&
+         w * SquattestHeight <= h * SquattestWidth;
+}
+
+std::string ScreenRange::Description() {
+  return fmt::format("a portrait screen from {}:{} to {}:{}, {} to {} pixels wide", NarrowestWidth,
+                     NarrowestHeight, SquattestWidth, SquattestHeight, SmallestWidth, LargestWidth);
+}
 
 void DeclareOptions(CLI::App& parser, GameOptions& options) {
   parser.add_option("--data-dir", options.App.WritableFolder, "Where the player's data is kept")

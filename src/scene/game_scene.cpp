@@ -1,5 +1,7 @@
 #include "scene/game_scene.h"
 
+#include <algorithm>
+
 #include "board/ability_handler.h"
 #include "board/combo_handler.h"
 #include "board/purchase_manager.h"
@@ -12,7 +14,9 @@
 #include "data/user/user_manager.h"
 #include "engine/canvas/pointer.h"
 #include "engine/net/service_addresses.h"
+#include "engine/platform/screen.h"
 #include "engine/render/atlas.h"
+#include "engine/scene/per_run.h"
 #include "engine/scene/scene.h"
 #include "scene/board/board_scene.h"
 #include "scene/draw_order.h"
@@ -28,6 +32,8 @@ namespace {
 using namespace Core;
 
 constexpr float HalfViewHeight = 5.5f;
+// What the board and its rim need across the screen, in world units.
+constexpr float BaseWidth = 6.1875f;
 
 // Connects to the log viewer as soon as there is a player's record to keep its address in.
 class LogViewerLink : public Component {
@@ -52,7 +58,10 @@ Manager& AddManager(Node& root, const char* name) {
 
 Camera& AddCamera(Node& root, const char* name) {
   Camera& camera = root.AddChild(name).Add<Camera>();
-  camera.SetOrthographicSize(HalfViewHeight);
+  // A screen narrower than 9:16 shows the whole width from the start. The board widens its cameras only by
+  // the width that they miss, which on 9:21 would leave the pool's rim off the screen's edges.
+  const Vec2 screen = PerRun<Screen>().Size();
+  camera.SetOrthographicSize(std::max(HalfViewHeight, BaseWidth / 2 * screen.y / screen.x));
   camera.Background = Color::Hex(0x0B5566);
   return camera;
 }

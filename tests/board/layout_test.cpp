@@ -96,7 +96,10 @@ class CameraFit : public testing::TestWithParam<Screen> {};
 TEST_P(CameraFit, WidensByTheMissingWidthOnceAndForAll) {
   const Screen screen = GetParam();
   BoardTable table(screen.Width, screen.Height);
-  const Camera& ui = *Core::GameDirector::Instance().GameController().UICamera();
+  Camera& ui = *Core::GameDirector::Instance().GameController().UICamera();
+  // The scene starts a narrow screen's cameras wide enough; the board's own rule starts from the design.
+  Camera::Main().SetOrthographicSize(5.5f);
+  ui.SetOrthographicSize(5.5f);
   for (const int size : {6, 7}) {
     table.Play(Square(size));
     EXPECT_THAT(Camera::Main().OrthographicSize(), FloatNear(screen.Size, Tolerance));

@@ -68,4 +68,15 @@ TEST(GameWindow, AnUnknownOrMalformedOptionIsRefusedInOneLine) {
   }
 }
 
+TEST(GameWindow, AScreenOutsideTheRangeThatLaysOutIsRefusedInALineThatNamesTheRange) {
+  for (const char* size : {"1000x1001", "90x160", "540x1300", "2400x3200"}) {
+    ChildProcess game({PEBBLEDRIFT_GAME, "--size", size});
+    EXPECT_NE(game.Wait(), 0) << size;
+    EXPECT_THAT(game.Errors(),
+                testing::MatchesRegex("pebbledrift: [^\n]*from 9:21 to 3:4, 360 to 2048 pixels "
+                                      "wide[^\n]*\n"))
+        << size;
+  }
+}
+
 }  // namespace

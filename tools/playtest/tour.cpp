@@ -155,9 +155,7 @@ class Explorer {
   std::set<std::string> _seen;
 };
 
-}  // namespace
-
-int RunTour(const scene::GameOptions& options, const std::string& folder, std::ostream& log) {
+int TourAt(const scene::GameOptions& options, const std::string& folder, std::ostream& log) {
   Album album(folder, log);
   scene::GameOptions game = options;
   game.App.WritableFolder.clear();
@@ -259,6 +257,25 @@ int RunTour(const scene::GameOptions& options, const std::string& folder, std::o
     album.Take(driver, outcome.Won ? "last level won" : "last level out of moves");
   }
   return album.Count();
+}
+
+}  // namespace
+
+int RunTour(const scene::GameOptions& options, const std::string& folder, std::ostream& log) {
+  using scene::ScreenRange;
+  int pictures = TourAt(options, folder, log);
+  // The corners of the range that the game lays out on: the narrowest, the squattest and the smallest.
+  const std::pair<int, int> extremes[] = {
+      {540, ScreenRange::TallestFor(540)},
+      {960 * ScreenRange::SquattestWidth / ScreenRange::SquattestHeight, 960},
+      {ScreenRange::SmallestWidth, ScreenRange::ShortestFor(ScreenRange::SmallestWidth)}};
+  for (const auto& [width, height] : extremes) {
+    scene::GameOptions sized = options;
+    sized.App.Width = width;
+    sized.App.Height = height;
+    pictures += TourAt(sized, fmt::format("{}/{}x{}", folder, width, height), log);
+  }
+  return pictures;
 }
 
 }  // namespace playtest

@@ -82,14 +82,14 @@ void BuildCounters(Node& parent, GamePlayHUD& hud, const HudLayout& layout) {
   const auto balance = BalancePill(parent, layout);
   hud._currentCoin = balance;
   hud._coinImage = balance.Node().FindNode("Coin");
-  BuildStarBar(HudLayout::Row(parent, "Status", layout.StatusRow, 88), hud);
+  BuildStarBar(layout.TopRow(parent, "Status", layout.StatusRow, 88), hud);
 
-  Node& goals = HudLayout::Row(parent, "Level", layout.GoalRow, 132);
+  Node& goals = layout.TopRow(parent, "Level", layout.GoalRow, 132);
   BuildMoves(goals, hud);
   BuildGoals(goals, hud);
 
   // Laid out as a row, so that the ladder stands in the middle while a tutorial hides the combo bar.
-  Node& meters = HudLayout::Row(parent, "Meters", layout.MeterRow, 68);
+  Node& meters = layout.TopRow(parent, "Meters", layout.MeterRow, 68);
   meters.Add<RowLayout>(HudLayout::MeterGap);
   BuildLadder(meters, hud);
   BuildComboBar(meters, hud);

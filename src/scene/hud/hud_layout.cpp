@@ -14,8 +14,14 @@ constexpr float PoolHalfSize = 2.8f + 0.25f;
 constexpr float PoolDrop = 0.85f;
 constexpr Vec2 SmallestView{6.1875f, 11};
 
-// What the three upper rows need when they stand close together.
-constexpr float TightRows = 316;
+// What the three upper rows need when they stand close together, from the top edge to the pool's rim. The
+// bottom of the status row, the top and bottom of the moves' buoy and the top and bottom of the meters stand
+// that far from their rows' middles, and a gap apart.
+constexpr float TightRows = 370;
+constexpr float StatusBelow = 44, BuoyAbove = 80, BuoyBelow = 88, MetersAbove = 48, MetersBelow = 40;
+constexpr float RowGap = 8, RimGap = 6;
+// The skill buttons, from the top of a dish to the bottom of its price tag, and a margin above and below.
+constexpr float SkillsAbove = 68, SkillsBelow = 84, SkillMargin = 10;
 
 }  // namespace
 
@@ -27,12 +33,22 @@ HudLayout::HudLayout() {
   BoardTop = BoardMiddle - PoolHalfSize * unit;
   BoardBottom = BoardMiddle + PoolHalfSize * unit;
 
+  TopScale = std::min(1.f, BoardTop / TightRows);
+  const float u = TopScale;
   const float spare = std::max(BoardTop - TightRows, 0.f);
-  StatusRow = 50 + std::min(spare * 0.1f, 30.f);
-  MeterRow = BoardTop - 38 - std::min(spare * 0.1f, 24.f);
-  GoalRow = std::max((StatusRow + MeterRow) / 2, MeterRow - 190);
+  StatusRow = 50 * u + std::min(spare * 0.1f, 30.f);
+  MeterRow = BoardTop - (MetersBelow + RimGap) * u - std::min(spare * 0.1f, 24.f);
+  GoalRow = std::clamp(std::max((StatusRow + MeterRow) / 2, MeterRow - 190 * u),
+                       StatusRow + (StatusBelow + RowGap + BuoyAbove) * u,
+                       MeterRow - (MetersAbove + RowGap / 2 + BuoyBelow) * u);
+
   const float below = Height - BoardBottom;
-  SkillRow = std::max(below / 2 + 12, 92.f);
+  SkillScale = std::min(1.f, below / (SkillsAbove + SkillsBelow + 2 * SkillMargin));
+  SkillRow = below / 2 + (SkillsBelow - SkillsAbove) / 2 * SkillScale;
+}
+
+Node& HudLayout::TopRow(Node& parent, std::string name, float y, float height) const {
+  return Row(parent, std::move(name), y, height).SetScale(TopScale);
 }
 
 Node& HudLayout::Row(Node& parent, std::string name, float y, float height) {
@@ -47,7 +63,9 @@ kit::Part<Group> HiddenLayer(Node& parent, std::string name) {
 }
 
 kit::Part<Label> BalancePill(Node& parent, const HudLayout& layout) {
-  return kit::CoinPill(parent, 216).At(Anchor::TopLeft, {138, -layout.StatusRow});
+  return kit::CoinPill(parent, 216)
+      .At(Anchor::TopLeft, {layout.TopX(138 - HudLayout::Width / 2), -layout.StatusRow})
+      .Scaled(layout.TopScale);
 }
 
 }  // namespace scene

@@ -25,9 +25,17 @@ struct HudLayout {
   float MeterRow;
   // From the bottom edge.
   float SkillRow;
+  // A squat screen leaves less room above and below the pool than the rows need at their full size.
+  float TopScale;
+  float SkillScale;
 
   // An empty box across the screen, whose middle is `y` from the top.
   static Node& Row(Node& parent, std::string name, float y, float height);
+  // One of the upper rows, at their scale.
+  Node& TopRow(Node& parent, std::string name, float y, float height) const;
+  // Where a point that stands `x` from the middle of an upper row at full size stands at their scale, from
+  // the left edge.
+  float TopX(float x) const { return Width / 2 + x * TopScale; }
 };
 
 inline const Sprite& HudSprite(std::string_view name) { return Atlas::Load("Hud").Get(name); }

@@ -27,7 +27,9 @@ void BuildHud(Node& root) {
   TagForTutorials(controls, UITag::NUX_2, UITag::NUX_1);
   const auto corner = kit::Layer(controls, "Corner");
   hud._btnShowSetting = kit::IconButton(corner.Node(), "Settings", "gear", kit::Secondary, 88)
-                            .At(Anchor::TopRight, {-56, -layout.StatusRow});
+                            .At(Anchor::TopRight, {layout.TopX(HudLayout::Width / 2 - 56) - HudLayout::Width,
+                                                   -layout.StatusRow})
+                            .Scaled(layout.TopScale);
   BuildSkillRow(controls, hud, layout);
 
   const auto counters = kit::Layer(root, "Counters");

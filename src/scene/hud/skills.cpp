@@ -87,7 +87,7 @@ void BuildGuideBody(Node& guide, GamePlayHUD& hud, const HudLayout& layout) {
 }  // namespace
 
 void BuildSkillRow(Node& parent, GamePlayHUD& hud, const HudLayout& layout) {
-  Node& row = parent.AddChild("Skills").At(Anchor::Bottom, {0, layout.SkillRow});
+  Node& row = parent.AddChild("Skills").At(Anchor::Bottom, {0, layout.SkillRow}).SetScale(layout.SkillScale);
   hud._btnSwap = BuildSkillButton(row, "Swap", -1.5f * SkillSpacing);
   hud._btnShuffle = BuildSkillButton(row, "Shuffle", -0.5f * SkillSpacing);
   hud._btnGainOneLevel = BuildSkillButton(row, "GainOne", 0.5f * SkillSpacing);

@@ -100,8 +100,11 @@ void AddSeaside(Node& page) {
       .Node()
       .SetPivot(Anchor::TopRight)
       .Add<Sway>(Swing{.Degrees = 2.5f, .Period = 4.5f});
+  // Low enough on a squat screen to clear the balance in the corner above it.
+  const Vec2 screen = PerRun<Screen>().Size();
+  const float fromTop = std::max(0.28f * 800 * screen.y / screen.x - 96, 214.f);
   kit::Picture(page, MenuSprite("logo"))
-      .At({0.5f, 0.72f}, {0, 96})
+      .At(Anchor::Top, {0, -fromTop})
       .Scaled(0.92f)
       .Node()
       .Add<Sway>(Swing{.Shift = {0, 6}, .Period = 4});

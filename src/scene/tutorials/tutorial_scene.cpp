@@ -61,11 +61,12 @@ void Frame(Node& parent, Vec2 middle, Vec2 size) {
 // Darkens all but the moves and goals, and takes the tap that goes on.
 Node& BuildGoalsSpotlight(Node& root, TutorialView& view, const HudLayout& layout) {
   Node& spotlight = root.AddChild("Spotlight").Stretch();
-  const float top = 1 - (layout.GoalRow - 82) / layout.Height;
-  const float bottom = 1 - (layout.GoalRow + 86) / layout.Height;
+  const float u = layout.TopScale;
+  const float top = 1 - (layout.GoalRow - 82 * u) / layout.Height;
+  const float bottom = 1 - (layout.GoalRow + 86 * u) / layout.Height;
   kit::Shade(spotlight).Node().Span({0, top}, {1, 1});
   kit::Shade(spotlight).Node().Span({0, 0}, {1, bottom});
-  Frame(spotlight, {0, layout.GoalRow + 2}, {784, 196});
+  Frame(spotlight, {0, layout.GoalRow + 2 * u}, Vec2{784, 196} * u);
 
   const auto next = kit::BareButton(spotlight, "Continue", Vec2{0}).Stretch();
   next->Clicked.Add([&view] { view.OverlayClicked(); });
@@ -119,8 +120,8 @@ void BuildComboTutorial(Node& root) {
   auto& view = BuildOverlay<Core::TutorialViewTwo>(root, 1, Core::UITag::NUX_2);
   Node& pointer = root.AddChild("Pointer").Stretch();
   BuildSwipe(pointer, layout, {1, 0});
-  Frame(pointer, {(HudLayout::LadderWidth + HudLayout::MeterGap) / 2, layout.MeterRow},
-        {HudLayout::ComboWidth + 34, 106});
+  Frame(pointer, {(HudLayout::LadderWidth + HudLayout::MeterGap) / 2 * layout.TopScale, layout.MeterRow},
+        Vec2{HudLayout::ComboWidth + 34, 106} * layout.TopScale);
   // After the swipe, the cards and the skill guide speak for themselves.
   AddPoses(view, BuildSpeech(root, view), {{}, UnderBoard(&pointer, layout)});
 }

@@ -131,10 +131,12 @@ void BuildWinScreen(Node& root) {
   auto& win = root.Add<WinView>();
   kit::Shade(root, Color::Hex(0x07384A, 0.95f)).Node().Add<HitArea>();
 
-  Node& stage = root.AddChild("Stage").SetScale(std::min(layout.Height / 1100, 1.08f));
+  Node& stage = root.AddChild("Stage").SetScale(std::min(layout.Height / 1160, 1.08f));
   BuildLights(stage, win, layout);
   BuildFireworks(stage, win);
-  win._congratText = HudPicture(stage, "win-title").At(0, 350).Named("Title").Node();
+  // The view grows the title to its own size; the holder keeps it clear of the stars and the balance.
+  Node& title = stage.AddChild("Title").SetOffset({0, 378}).SetScale(0.9f);
+  win._congratText = HudPicture(title, "win-title").Node();
   win._lsStar = {BuildStar(stage, {-200, 150}, 180, 12), BuildStar(stage, {0, 180}, 220, 0),
                  BuildStar(stage, {200, 150}, 180, -12)};
   BuildRewards(stage, win);
