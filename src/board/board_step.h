@@ -33,7 +33,8 @@ class BoardStep : public Object {
   // running is stopped first.
   void Run(Hold hold, Routine routine);
   // Lifts the hold, and with it ends the routine: one that is running goes on to its next wait and ends
-  // there. So a cancelled skill is never played out beside the next cast, which a flag set again would wake.
+  // there. So a skill that is cancelled and cast again in one frame plays out once: the old routine is gone
+  // before the new cast sets the flags that it waited on.
   void Release();
   // The step waits for `tween`, whose completion callback it takes over. `ended` runs once it no longer
   // waits: when the tween completes, or in the next Sweep after it was killed or died with its target.
