@@ -145,6 +145,40 @@ TEST_F(ScrollTest, PullingTheListBeyondAnEndCountsOnlyPastTheThresholds) {
   EXPECT_FALSE(_list->IsInTheLimitArea());
 }
 
+struct Pull {
+  const char* End;
+  float StartsAt;
+  float Towards;
+};
+
+void PrintTo(const Pull& pull, std::ostream* out) { *out << "beyond the " << pull.End; }
+
+// A list that reaches only a little beyond its view, so that a short pull takes it past an end.
+class PullPastTheEndTest : public ScrollTest, public testing::WithParamInterface<Pull> {
+ protected:
+  PullPastTheEndTest() : ScrollTest(3, {.Height = PageSize.y + 20}) {}
+};
+
+TEST_P(PullPastTheEndTest, HandsTheRestOfTheDragToThePagerWithoutItsSnap) {
+  _list->IgnoreDragWhenReachingTheLimit = true;
+  _list->SetNormalizedY(GetParam().StartsAt);
+  const float pagerX = PagerX();
+  const float y = 500 + GetParam().Towards;
+  DragList({270, 500}, {{270, y}, {270, 500 + 2 * GetParam().Towards}, {150, y}, {60, y}});
+  EXPECT_LT(PagerX(), pagerX) << "the sideways part of the drag moved the pager";
+  EXPECT_TRUE(_snapsStarted.empty());
+
+  // Within its ends the same drag stays with the list.
+  _list->SetNormalizedY(0.5f);
+  _pager->SetNormalizedX(0.5f);
+  const float middle = PagerX();
+  DragList({270, 500}, {{270, y}, {270, 500 + 2 * GetParam().Towards}, {150, y}, {60, y}});
+  EXPECT_FLOAT_EQ(PagerX(), middle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, PullPastTheEndTest,
+                         testing::Values(Pull{"top", 1, -120}, Pull{"bottom", 0, 120}));
+
 TEST_F(ScrollTest, SteppingWithoutADragWrapsRoundTheEnds) {
   _pager->SetNormalizedX(1);
   _snap->SnapToItemWithoutDrag(1);
