@@ -27,9 +27,11 @@ std::vector<Kind> LoadKinds(const std::string& key, const std::string& file) {
 // Searches the folders as LoadRecords does, but passes over a copy that will not do.
 template <class Table>
 void LoadSheet(Table& table) {
+  bool isAnywhere = false;
   for (const SaveType source : FileHandler::FromSources) {
     const std::string path = FileHandler::GetPath(table.FileName(), source);
     if (!Files::Exists(path)) continue;
+    isAnywhere = true;
     try {
       table.LoadRecordsFrom(path);
       if (!table.IsNullOrEmpty() || !SheetFormat<typename Table::Record>::NeedsRows) return;
@@ -38,6 +40,7 @@ void LoadSheet(Table& table) {
       DataFiles::ReportUnreadable(path, failure.what());
     }
   }
+  if (!isAnywhere) CoreLogger::LogError("File does not exist in any sources: " + table.FileName());
   throw ShippedDataError(table.FileName());
 }
 

@@ -1,5 +1,6 @@
 #include "data/game_data_manager.h"
 #include "shipped_content.h"
+#include "support/core_log_capture.h"
 
 namespace Core {
 namespace {
@@ -301,10 +302,15 @@ TEST_P(GameDataWithout, FailsWithAClearMessage) {
   std::filesystem::remove(Shipped(GetParam()));
   std::filesystem::remove(Streaming(GetParam()));
   PlayerAt(1);
+  const support::CoreLogCapture diagnostics;
   EXPECT_FALSE(Init());
   EXPECT_EQ(engine::Application::ExitCode(), 1);
   EXPECT_THAT(Errors(), testing::Contains("The game's data is missing or damaged: " + GetParam() + " in " +
                                           _shipped.Path() + ". Please install the game again."));
+  if (GetParam().ends_with(".csv")) {
+    EXPECT_THAT(diagnostics.Messages(),
+                testing::Contains("File does not exist in any sources: " + GetParam()));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, GameDataWithout,

@@ -5,6 +5,7 @@
 #include "data/user/user_manager.h"
 #include "engine/store/files.h"
 #include "services/data_server.h"
+#include "support/core_log_capture.h"
 
 namespace services_test {
 namespace {
@@ -172,6 +173,44 @@ INSTANTIATE_TEST_SUITE_P(Answers, SheetImpostor,
                          testing::Values(NotASheet{"EmptyBody", ""}, NotASheet{"OneLineOfHtml", LoginPage},
                                          NotASheet{"TwoLinesOfHtml", std::string("<html>\n") + LoginPage}),
                          [](const auto& info) { return info.param.Name; });
+
+// What an operator searches the game's diagnostics for when a refresh went wrong.
+TEST_F(Download, EachFailureLeavesItsTextInTheDiagnostics) {
+  const auto url = [this](const std::string& path) { return Server.Web.Url(DataServer::Folder + path); };
+  const struct {
+    std::string Failing;
+    Reply Answer;
+    std::vector<std::string> Texts;
+  } cases[] = {
+      {Core::GameConst::MainGameConfigFileName,
+       {.Status = 404},
+       {"MainConfigs download failed " + url(Core::GameConst::MainGameConfigFileName),
+        "Download fail retried", "Download fail retry count reach max abort download"}},
+      {Core::GameConst::MainGameConfigFileName,
+       {.Body = LoginPage},
+       {"MainConfigs download success but no valid config please recheck your file on cloud server, url: " +
+        url(Core::GameConst::MainGameConfigFileName)}},
+      {LevelFile,
+       {.Status = 404},
+       {"MainConfigs download failed " + url(LevelFile), "Download fail retried",
+        "Download fail retry count reach max abort download"}},
+  };
+  for (const auto& [failing, answer, texts] : cases) {
+    SCOPED_TRACE(failing + " answered " + std::to_string(answer.Status));
+    engine::TempFolder folder;
+    const std::string player = folder / "player";
+    GameRun game(player);
+    const support::CoreLogCapture diagnostics;
+    MainConfigs offered = Server.Manifest();
+    Server.Install(player, offered);
+    EntryOf(offered, LevelFile).Version = 2;
+    Server.Publish(offered, {{failing, answer}});
+    ASSERT_TRUE(game.ReachHome());
+    for (const std::string& text : texts)
+      EXPECT_TRUE(game.StepUntil([&] { return std::ranges::count(diagnostics.Messages(), text) > 0; }))
+          << text;
+  }
+}
 
 // However the server fails, start-up ends at a usable Home with the files that the player had.
 struct Failure {

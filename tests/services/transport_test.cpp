@@ -105,7 +105,10 @@ TEST_F(Transport, ANegativeTimeOutIsOneSecond) {
   Ask("/silent", answer, -5, 0);
   ASSERT_TRUE(StepUntil([&] { return answer.IsCalled; }));
   EXPECT_EQ(answer.Info, nullptr);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  // The client itself refuses a negative time-out at once, so only a wait of about a second shows the clamp.
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(900));
+  EXPECT_LT(waited, std::chrono::seconds(3));
 }
 
 engine::Routine AskForNothing(std::shared_ptr<std::string> refusal) {

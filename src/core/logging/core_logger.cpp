@@ -1,5 +1,6 @@
 #include "core/logging/core_logger.h"
 
+#include <atomic>
 #include <vector>
 
 namespace Core::CoreLogger {
@@ -9,10 +10,13 @@ struct Registry {
   std::vector<std::shared_ptr<ILogTarget>> Targets;
 };
 
+std::atomic<ICoreLogger*> replacement = nullptr;
+
 // It keeps no state, so it can serve every thread and every run.
 ICoreLogger& Logger() {
   static PlatformDebugLogger logger;
-  return logger;
+  ICoreLogger* const replaced = replacement.load();
+  return replaced ? *replaced : logger;
 }
 
 }  // namespace
@@ -24,6 +28,8 @@ void LogInfo(std::string_view mess) { Logger().LogInfo(mess); }
 void LogWarning(std::string_view mess) { Logger().LogWarning(mess); }
 
 void LogError(std::string_view mess) { Logger().LogError(mess); }
+
+void SetLogger(ICoreLogger* logger) { replacement.store(logger); }
 
 void AddTarget(std::shared_ptr<ILogTarget> target) {
   PerRun<Registry>().Targets.push_back(std::move(target));

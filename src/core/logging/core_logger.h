@@ -49,6 +49,10 @@ void LogInfo(std::string_view mess);
 void LogWarning(std::string_view mess);
 void LogError(std::string_view mess);
 
+// The game ships with the silent PlatformDebugLogger. Another logger, such as a test's that reads the
+// diagnostics, must outlive its use; none brings the silent one back.
+void SetLogger(ICoreLogger* logger);
+
 // Main thread only. A target stays for the rest of the run.
 void AddTarget(std::shared_ptr<ILogTarget> target);
 void SendToTarget(const LogMessage& message);
