@@ -1,9 +1,10 @@
-// What the game's voices let through: the mixer's real output over levels played as a player would. The
-// figures are printed:
+// How loud the game is, and what its voices let through: the mixer's real output over levels played as a
+// player would, heard whole, with the music alone and with the effects alone. The figures are printed:
 //   build/bin/audio_tests --gtest_filter='MixLoudness.*'
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <iostream>
 #include <set>
 
@@ -16,6 +17,7 @@
 
 namespace {
 
+constexpr double FullScale = 32768;
 // A player looks at the board for a moment before each swipe.
 constexpr double ThinkSeconds = 0.6;
 constexpr std::uint64_t Seed = 7;
@@ -63,6 +65,70 @@ PlayedLevel Play(int level, bool isSoundOn, bool isMusicOn, int extraVoices = 0)
   engine::AudioOutput::SaveCapture(folder / "level.wav");
   played.Heard = engine::ReadWav(folder / "level.wav");
   return played;
+}
+
+double Decibels(double meanSquare) { return 10 * std::log10(meanSquare); }
+
+struct Energy {
+  double Sum = 0;
+  std::size_t Samples = 0;
+
+  void Add(const std::int16_t* samples, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) Sum += std::pow(samples[i] / FullScale, 2);
+    Samples += count;
+  }
+  double Level() const { return Decibels(Sum / static_cast<double>(Samples)); }
+};
+
+Energy Whole(const engine::Pcm& sound) {
+  Energy energy;
+  energy.Add(sound.Samples.data(), sound.Samples.size());
+  return energy;
+}
+
+// Over the tenths of a second in which something sounds, so that the quiet between effects counts for
+// nothing.
+Energy WhileSounding(const engine::Pcm& sound) {
+  const std::size_t window = sound.Rate / 10 * sound.Channels;
+  Energy energy;
+  for (std::size_t start = 0; start + window <= sound.Samples.size(); start += window) {
+    const Energy part = [&] {
+      Energy e;
+      e.Add(sound.Samples.data() + start, window);
+      return e;
+    }();
+    if (part.Level() >= -60) energy.Add(sound.Samples.data() + start, window);
+  }
+  return energy;
+}
+
+std::int16_t Peak(const engine::Pcm& sound) {
+  const auto [low, high] = std::ranges::minmax(sound.Samples);
+  return std::max<std::int16_t>(-(low + 1), high);
+}
+
+TEST(MixLoudness, AboutMinus16DecibelsWithTheEffectsFourToEightOverTheMusicAndNothingClipped) {
+  Energy mix, music, effects;
+  for (const int level : Levels) {
+    const engine::Pcm whole = Play(level, true, true).Heard, musicAlone = Play(level, false, true).Heard,
+                      effectsAlone = Play(level, true, false).Heard;
+    const Energy levelMusic = Whole(musicAlone), levelEffects = WhileSounding(effectsAlone);
+    std::cout << fmt::format(
+        "level {:3}: {:5.1f} s, mix {:.1f} dB, music {:.1f} dB, effects {:.1f} dB, peak {}\n", level,
+        static_cast<double>(whole.Frames()) / whole.Rate, Whole(whole).Level(), levelMusic.Level(),
+        levelEffects.Level(), Peak(whole));
+    EXPECT_THAT(levelEffects.Level() - levelMusic.Level(), testing::AllOf(testing::Ge(4), testing::Le(8)))
+        << level;
+    EXPECT_LT(Peak(whole), 32767) << level;
+    for (const auto& [into, from] :
+         {std::pair{&mix, Whole(whole)}, {&music, levelMusic}, {&effects, levelEffects}}) {
+      into->Sum += from.Sum;
+      into->Samples += from.Samples;
+    }
+  }
+  std::cout << fmt::format("all: mix {:.1f} dB, music {:.1f} dB, effects {:.1f} dB\n", mix.Level(),
+                           music.Level(), effects.Level());
+  EXPECT_THAT(mix.Level(), testing::AllOf(testing::Ge(-17.5), testing::Le(-14.5)));
 }
 
 // A voice pool of five, one of them the music's, drops a sound only when a chain of merges asks for more at

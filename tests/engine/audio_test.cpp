@@ -93,6 +93,7 @@ TEST_F(Audio, APileOfSoundsAndItsSuddenEndMakeNoClick) {
 
   const std::vector<std::int16_t> samples = ReadWav(Folder / "heard.wav").Samples;
   EXPECT_GT(std::ranges::max(samples), 30'000);
+  EXPECT_LE(std::ranges::max(samples), 30'200) << "the pile is held under full scale";
   EXPECT_EQ(samples.back(), 0);
   EXPECT_EQ(std::ranges::adjacent_find(samples, [](int a, int b) { return std::abs(a - b) > 1000; }),
             samples.end());

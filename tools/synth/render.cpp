@@ -13,7 +13,8 @@ namespace {
 constexpr double Tau = 2 * std::numbers::pi;
 constexpr int Echoes = 3;
 constexpr float EchoGain = 0.28f;
-constexpr double HighestPeak = 0.8;
+// Under the ceiling of the mixer's limiter, which then has only sounds that play at once to hold.
+constexpr double HighestPeak = 0.9;
 
 size_t Samples(double seconds) { return std::lround(seconds * SampleRate); }
 
@@ -50,17 +51,43 @@ void AddEchoes(size_t delay, std::vector<float>& mix) {
   }
 }
 
-void SetLoudness(double decibels, std::vector<float>& mix) {
+double LoudestWindowEnergy(const std::vector<float>& mix) {
   const size_t window = Samples(0.1);
-  double energy = 0, mostEnergy = 0, peak = 0;
+  double energy = 0, mostEnergy = 0;
   for (size_t i = 0; i < mix.size(); ++i) {
     energy += mix[i] * mix[i] - (i >= window ? mix[i - window] * mix[i - window] : 0);
     mostEnergy = std::max(mostEnergy, energy);
-    peak = std::max<double>(peak, std::abs(mix[i]));
   }
-  const double gain =
-      std::min(std::pow(10, decibels / 20) / std::sqrt(mostEnergy / window), HighestPeak / peak);
-  for (float& sample : mix) sample *= gain;
+  return mostEnergy / static_cast<double>(window);
+}
+
+// Turns the gain down around each peak that would pass `HighestPeak`: down over a couple of milliseconds
+// before it, and back up slowly after it, so that neither change clicks. A loop's wrap is left alone, as
+// its peaks stay far below.
+void LimitPeaks(std::vector<float>& mix) {
+  const double fallPerSample = 1.0 / static_cast<double>(Samples(0.002));
+  const double risePerSample = 1 - std::exp(-1.0 / static_cast<double>(Samples(0.08)));
+  std::vector<double> gain(mix.size());
+  double g = 1;
+  for (size_t i = mix.size(); i-- > 0;) {
+    g = std::min({1.0, g + fallPerSample, HighestPeak / std::max<double>(std::abs(mix[i]), 1e-9)});
+    gain[i] = g;
+  }
+  g = gain.empty() ? 1 : gain.front();
+  for (size_t i = 0; i < mix.size(); ++i) {
+    g = std::min(gain[i], g + (1 - g) * risePerSample);
+    mix[i] = static_cast<float>(mix[i] * g);
+  }
+}
+
+// Brings the loudest tenth of a second to `decibels`, limiting the peaks that this lifts too far. The
+// limiting takes a little from the loudness, which the next round gives back.
+void SetLoudness(double decibels, std::vector<float>& mix) {
+  for (int round = 0; round < 4; ++round) {
+    const double gain = std::pow(10, decibels / 20) / std::sqrt(LoudestWindowEnergy(mix));
+    for (float& sample : mix) sample = static_cast<float>(sample * gain);
+    LimitPeaks(mix);
+  }
 }
 
 }  // namespace

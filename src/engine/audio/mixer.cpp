@@ -9,14 +9,10 @@ namespace {
 
 constexpr float FullScale = 32767;
 constexpr float GainChangePerFrame = 1 / (0.008f * Mixer::Rate);
-
-// Leaves ordinary levels alone, and rounds off what many sounds at once pile up, in place of clipping it.
-std::int16_t Limit(float sample) {
-  constexpr float Knee = 0.8f * FullScale, Room = FullScale - Knee;
-  const float excess = std::abs(sample) - Knee;
-  if (excess > 0) sample = std::copysign(Knee + Room * std::tanh(excess / Room), sample);
-  return static_cast<std::int16_t>(std::lrint(sample));
-}
+// What the limiter lets through, a little under full scale.
+constexpr float Ceiling = 0.92f * FullScale;
+// After a peak the gain climbs back over about this long.
+constexpr float RecoverySeconds = 0.15f;
 
 }  // namespace
 
@@ -94,12 +90,42 @@ void Mixer::ReleaseEnded() {
 void Mixer::Render(std::span<std::int16_t> output) {
   const std::lock_guard lock(_mutex);
   while (!output.empty()) {
-    std::array<float, 256 * Channels> block{};
-    const std::span sum(block.data(), std::min(block.size(), output.size()));
-    for (Playback& playback : _playbacks) playback.AddTo(sum);
-    std::ranges::transform(sum, output.begin(), Limit);
-    output = output.subspan(sum.size());
+    if (_limitedTaken == _limited.size()) LimitNextBlock();
+    const std::size_t count = std::min(output.size(), _limited.size() - _limitedTaken);
+    std::copy_n(_limited.begin() + static_cast<std::ptrdiff_t>(_limitedTaken), count, output.begin());
+    _limitedTaken += count;
+    output = output.subspan(count);
   }
+}
+
+void Mixer::LimitNextBlock() {
+  Block next{};
+  for (Playback& playback : _playbacks) playback.AddTo(next);
+  const auto peakOf = [](const Block& block) {
+    float peak = 0;
+    for (const float sample : block) peak = std::max(peak, std::abs(sample));
+    return peak;
+  };
+  const float nextPeak = peakOf(next);
+
+  // The gain glides across the block, from where it stands to what the next block allows. The last block
+  // saw to it that the start suits this one, so every sample between stays under the ceiling.
+  const float allowedNow = _aheadPeak > Ceiling ? Ceiling / _aheadPeak : 1;
+  const float allowedNext = nextPeak > Ceiling ? Ceiling / nextPeak : 1;
+  const float recovery = 1 - std::exp(-static_cast<float>(BlockFrames) / (RecoverySeconds * Rate));
+  const float end = std::min({allowedNow, allowedNext, _gain + (1 - _gain) * recovery});
+  for (std::size_t frame = 0; frame < BlockFrames; ++frame) {
+    const float gain = _gain + (end - _gain) * static_cast<float>(frame + 1) / BlockFrames;
+    for (int channel = 0; channel < Channels; ++channel) {
+      const std::size_t i = frame * Channels + channel;
+      _limited[i] =
+          static_cast<std::int16_t>(std::lrint(std::clamp(_ahead[i] * gain, -FullScale, FullScale)));
+    }
+  }
+  _gain = end;
+  _ahead = next;
+  _aheadPeak = nextPeak;
+  _limitedTaken = 0;
 }
 
 }  // namespace engine

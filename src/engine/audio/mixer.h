@@ -1,6 +1,8 @@
-// Sums the sounds that are playing into one stereo signal. Render may run on the device's thread.
+// Sums the sounds that are playing into one stereo signal, and limits what many sounds at once pile up.
+// Render may run on the device's thread.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -24,10 +26,13 @@ class Mixer {
   // Lets go of the samples of ended playbacks, which Render must not spend its time on.
   void ReleaseEnded();
 
-  // Fills `output` with whole frames.
+  // Fills `output` with whole frames. They come one block late, so that the gain can fall ahead of a peak.
   void Render(std::span<std::int16_t> output);
 
  private:
+  static constexpr std::size_t BlockFrames = 256;
+  using Block = std::array<float, BlockFrames * Channels>;
+
   struct Playback {
     int Id;
     std::shared_ptr<const Pcm> Sound;
@@ -46,10 +51,18 @@ class Mixer {
 
   template <class Change>
   void Edit(int id, Change change);
+  // Mixes the next block, and hands out the one before it at a gain that keeps both under the ceiling.
+  void LimitNextBlock();
 
   std::mutex _mutex;
   std::vector<Playback> _playbacks;
   int _lastId = 0;
+  // Mixed, and waiting for the block after it.
+  Block _ahead{};
+  float _aheadPeak = 0;
+  float _gain = 1;
+  std::array<std::int16_t, BlockFrames * Channels> _limited{};
+  std::size_t _limitedTaken = BlockFrames * Channels;
 };
 
 }  // namespace engine
