@@ -95,7 +95,9 @@ TEST_F(Analytics, CoinCountersAddInSixtyFourBits) {
                {Core::Query::Pair("coin", 2'000'000'000), Core::Query::Pair("source", "levelReward")});
   Core::Post(Core::UserDataAction::ChangeCoin,
              {Core::Query::Pair("coin", -5), Core::Query::Pair("source", "shopPaid")});
-  ASSERT_TRUE(game.StepUntil([this] { return Sink.HasReceived("shop_claim_paid"); }));
+  // Whatever the claim sent has arrived once an event asked for after it has.
+  GameRun::Director().Events().HandleEvent(Core::AnalyticsEvent("after_the_claim"));
+  ASSERT_TRUE(game.StepUntil([this] { return Sink.HasReceived("after_the_claim"); }));
 
   const Json claim = Sink.Last("shop_claim_paid");
   EXPECT_EQ(claim.at("earn_coins"), 6'000'000'000);
