@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 
 #include "engine/render/bounds.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr std::size_t MostPairsCompared = 1 << 18;
 // More rectangles than this are joined into one around them all.
 constexpr std::size_t MostAreas = 24;
+// Each thread draws bands of about this many pixels at a time.
+constexpr int BandPixels = 1 << 14;
 
 bool operator==(const Rect& a, const Rect& b) { return a.Min == b.Min && a.Max == b.Max; }
 bool operator==(const Transform& a, const Transform& b) {
@@ -126,6 +129,11 @@ std::vector<PixelRect> ChangedAreas(const DrawList& before, const DrawList& afte
   return Joined(std::move(areas));
 }
 
+int PartialRasteriser::Helpers() {
+  // A few cores are enough to draw a frame in time; the rest are left to the game and the system.
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) - 1;
+}
+
 std::vector<PixelRect> PartialRasteriser::Draw(DrawList quads, const PixelTarget& target) {
   std::vector<PixelRect> areas;
   if (!_hasDrawn || _area != target.Area()) {
@@ -133,11 +141,18 @@ std::vector<PixelRect> PartialRasteriser::Draw(DrawList quads, const PixelTarget
   } else {
     areas = ChangedAreas(_last, quads, target.Area());
   }
+  std::vector<PixelRect> bands;
   for (const PixelRect& area : areas) {
+    const int rows = std::max(1, BandPixels / std::max(area.Width, 1));
+    for (int y = area.Y; y < area.Bottom(); y += rows)
+      bands.push_back({area.X, y, area.Width, std::min(rows, area.Bottom() - y)});
+  }
+  _drawers.Run(static_cast<int>(bands.size()), [&](int band) {
+    const PixelRect& area = bands[band];
     // What the quads leave bare is black.
     for (int y = area.Y; y < area.Bottom(); ++y) std::fill_n(target.Row(y) + area.X, area.Width, Pixel{0});
     Rasterise(quads, target, area);
-  }
+  });
   _last = std::move(quads);
   _area = target.Area();
   _hasDrawn = true;

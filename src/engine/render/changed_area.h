@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/render/band_drawers.h"
 #include "engine/render/software_renderer.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace engine {
 std::vector<PixelRect> ChangedAreas(const DrawList& before, const DrawList& after, const PixelRect& target);
 
 // Draws frames into a target that keeps its pixels from one frame to the next, and redraws only what changed
-// since the last one. Its frames come out the same as drawn whole.
+// since the last one, in bands of rows on several threads. Its frames come out the same as drawn whole.
 class PartialRasteriser {
  public:
   // Answers the rectangles that it redrew: none when nothing changed, all of the target the first time, after
@@ -26,6 +27,9 @@ class PartialRasteriser {
   DrawList _last;
   PixelRect _area;
   bool _hasDrawn = false;
+  BandDrawers _drawers{Helpers()};
+
+  static int Helpers();
 };
 
 }  // namespace engine
