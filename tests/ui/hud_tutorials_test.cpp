@@ -55,6 +55,23 @@ void PrintTo(const SwipePair& pair, std::ostream* out) {
        << (pair.UpOrDown == SwipeDirection::Up ? "up" : "down");
 }
 
+// It stands over the pebbles, which would show through lettering alone.
+TEST_F(NewPlayer, TheHintToTapOnStandsOnAPlateOfItsOwn) {
+  Swipe(SwipeDirection::Left);
+  Swipe(SwipeDirection::Down);
+  const Node* tutorial = GameDirector::Instance().GUIManager().Node().FindNode("TutorialOne");
+  ASSERT_TRUE(tutorial);
+  const Label* hint = nullptr;
+  for (const Label* label : tutorial->FindAllBelow<Label>())
+    if (label->Text() == "Tap to continue") hint = label;
+  ASSERT_TRUE(hint && hint->Node().IsActiveInScene());
+  const Image* plate = hint->Node().Parent()->Find<Image>();
+  ASSERT_TRUE(plate) << "the hint has no backing";
+  EXPECT_GT(plate->Tint.A, 0.9f);
+  const Vec2 text = hint->Node().Size(), backing = plate->Node().Size();
+  EXPECT_TRUE(backing.x >= text.x && backing.y >= text.y) << "the backing is smaller than the hint";
+}
+
 class SwipeTutorialTest : public NewPlayer, public testing::WithParamInterface<SwipePair> {};
 
 TEST_P(SwipeTutorialTest, EachAllowedSwipeMovesAndTheTwoCannotWin) {

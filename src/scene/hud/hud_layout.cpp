@@ -4,6 +4,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/scene/per_run.h"
+#include "scene/hud/hud_parts.h"
 
 namespace scene {
 
@@ -53,6 +54,22 @@ Node& HudLayout::TopRow(Node& parent, std::string name, float y, float height) c
 
 Node& HudLayout::Row(Node& parent, std::string name, float y, float height) {
   return parent.AddChild(std::move(name)).SetSize({Width, height}).At(Anchor::Top, {0, -y});
+}
+
+kit::Part<Image> GoalIcon(Node& parent, float size) {
+  Node& holder = parent.AddChild("Goal").SetSize(Vec2{size});
+  const auto socket = kit::Icon(holder, "round-teal", size * 0.92f).Named("Socket").Hidden();
+  // A ground tile fills its square, and so stands within the socket's rim.
+  Node& inset = holder.AddChild("Inset").Stretch();
+  const auto icon = kit::Icon(inset, nullptr, size);
+  holder.Add<Follow>([socket, &inset, icon] {
+    const Sprite* sprite = icon->Sprite;
+    const bool isDebuff = sprite && Atlas::Load("Status").Find(sprite->Name) == sprite;
+    const bool isGround = sprite && Atlas::Load("Ground").Find(sprite->Name) == sprite;
+    socket.Node().SetActive(isDebuff || isGround);
+    inset.SetScale(isGround ? 0.62f : 1);
+  });
+  return {*icon, holder};
 }
 
 kit::Part<Group> HiddenLayer(Node& parent, std::string name) {

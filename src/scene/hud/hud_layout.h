@@ -45,6 +45,10 @@ inline kit::Part<Image> HudPicture(Node& parent, std::string_view name) {
   return kit::Picture(parent, HudSprite(name));
 }
 
+// The icon of a goal, fitted into a square. An overlay of a pebble or a ground tile is drawn for the board,
+// and all but vanishes on a light plate, so a dark socket stands behind those.
+kit::Part<Image> GoalIcon(Node& parent, float size);
+
 // A layer that starts unseen and lets the pointer through.
 kit::Part<Group> HiddenLayer(Node& parent, std::string name);
 // The balance, in the same corner on every screen that shows it.

@@ -44,7 +44,7 @@ ParticleStyle Trail(Color color, float unit) {
 
 void BuildGoal(Node& root) {
   auto& goal = root.SetSize({124, 110}).Add<Core::GoalWidget>();
-  goal._icon = kit::Icon(root, nullptr, 92);
+  goal._icon = GoalIcon(root, 92);
   goal._amount = kit::Text(root, "", kit::Heading(42), {72, 52}).At(38, -30);
   goal._iconCheck = HudPicture(root, "goal-tick").Sized(Vec2{54}).At(34, -26).Hidden();
 }

@@ -1,4 +1,5 @@
 #include "engine/canvas/row_layout.h"
+#include "scene/hud/hud_layout.h"
 #include "scene/kit/add_view.h"
 #include "scene/kit/motion.h"
 #include "scene/popups/popups.h"
@@ -52,7 +53,7 @@ void BuildLosePopup(Node& root) {
 
 void BuildInfoItem(Node& root) {
   auto& item = root.SetSize({132, 170}).Add<Core::InfoItemWidget>();
-  item._icon = kit::Icon(root, nullptr, 122).At(0, 20);
+  item._icon = GoalIcon(root, 122).At(0, 20);
   item._amount = kit::Text(root, "", kit::Heading(50), {124, 64}).At(0, -60);
   item._iconCheck = kit::Icon(root, "tick", 68).At(0, -54).Node();
   item._iconCross = kit::Icon(root, "cross", 64).At(0, -54).Node();

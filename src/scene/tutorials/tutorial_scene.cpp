@@ -70,9 +70,14 @@ Node& BuildGoalsSpotlight(Node& root, TutorialView& view, const HudLayout& layou
 
   const auto next = kit::BareButton(spotlight, "Continue", Vec2{0}).Stretch();
   next->Clicked.Add([&view] { view.OverlayClicked(); });
-  const auto hint =
-      kit::Text(spotlight, "Tap to continue", kit::Heading(46)).At(Anchor::Top, {0, -layout.GoalRow - 380});
-  hint.Node().Add<kit::Sway>(kit::Swing{.Swell = Vec2{0.04f}, .Period = 1.2f});
+  // On a plate of its own, since it stands over the pebbles.
+  Node& hint = HudPicture(spotlight, "plate-water")
+                   .Sized({380, 80})
+                   .At(Anchor::Top, {0, -layout.GoalRow - 380})
+                   .Named("Hint")
+                   .Node();
+  hint.Add<kit::Sway>(kit::Swing{.Swell = Vec2{0.04f}, .Period = 1.2f});
+  kit::Text(hint, "Tap to continue", kit::Heading(42), {340, 60}).At(0, 2);
   return spotlight;
 }
 
