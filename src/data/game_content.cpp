@@ -24,24 +24,10 @@ std::vector<Kind> LoadKinds(const std::string& key, const std::string& file) {
   return std::move(*kinds);
 }
 
-// Searches the folders as LoadRecords does, but passes over a copy that will not do.
 template <class Table>
 void LoadSheet(Table& table) {
-  bool isAnywhere = false;
-  for (const SaveType source : FileHandler::FromSources) {
-    const std::string path = FileHandler::GetPath(table.FileName(), source);
-    if (!Files::Exists(path)) continue;
-    isAnywhere = true;
-    try {
-      table.LoadRecordsFrom(path);
-      if (!table.IsNullOrEmpty() || !SheetFormat<typename Table::Record>::NeedsRows) return;
-      DataFiles::ReportUnreadable(path, "it has no rows");
-    } catch (const StoreError& failure) {
-      DataFiles::ReportUnreadable(path, failure.what());
-    }
-  }
-  if (!isAnywhere) CoreLogger::LogError("File does not exist in any sources: " + table.FileName());
-  throw ShippedDataError(table.FileName());
+  table.LoadRecords();
+  if (table.LoadedPath().empty()) throw ShippedDataError(table.FileName());
 }
 
 std::set<int> StoredLevelNumbers() {

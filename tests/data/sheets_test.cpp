@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "data/tables/sheet_formats.h"
 #include "data/tables/tables.h"
 #include "data_folders.h"
@@ -165,16 +167,26 @@ TEST_F(Tables, HaveNoIndexWithoutRows) {
   EXPECT_THROW(missing.FindRecordsByIndex(1), std::logic_error);
 }
 
-TEST_F(Tables, KeepNoRowsOfASheetThatBreaksItsFormat) {
-  Put(Writable("Table/EnviromentDefinitions.csv"), "\n\n1,sand1,1,EnviromentObject\n");
+// A copy that will not do is logged and passed over for the next folder's; with none, the table stays empty.
+TEST_F(Tables, PassOverACopyThatBreaksItsFormatOrLacksItsRows) {
+  const std::string writable = Writable("Table/EnviromentDefinitions.csv");
+  Put(writable, "\n\n1,sand1,1,EnviromentObject\n2,kelp1,one,EnviromentObject\n");
+  Put(Streaming("Table/EnviromentDefinitions.csv"), "\n\n1,sand1,1,EnviromentObject\n");
   EnviromentDefinitionTable grounds("Table/EnviromentDefinitions.csv");
   grounds.LoadRecords();
   EXPECT_EQ(grounds.Count(), 1);
-  Put(Writable("Table/EnviromentDefinitions.csv"),
-      "\n\n1,sand1,1,EnviromentObject\n2,kelp1,one,EnviromentObject\n");
-  EXPECT_THROW(grounds.LoadRecords(), CsvError);
+  EXPECT_EQ(grounds.LoadedPath(), Streaming("Table/EnviromentDefinitions.csv"));
+  EXPECT_THAT(Errors(), ElementsAre("Cannot read " + writable +
+                                    ": line 4: column 3 should be an integer, not \"one\""));
+
+  std::filesystem::remove(Streaming("Table/EnviromentDefinitions.csv"));
+  Put(Shipped("Table/EnviromentDefinitions.csv"), "Only\nCaptions\n");
+  grounds.LoadRecords();
   EXPECT_TRUE(grounds.IsNullOrEmpty());
+  EXPECT_EQ(grounds.LoadedPath(), "");
   EXPECT_THROW(grounds.FindRecordByIndex(1), std::logic_error);
+  EXPECT_THAT(Errors(), testing::Contains("Cannot read " + Shipped("Table/EnviromentDefinitions.csv") +
+                                          ": it has no rows"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/core_logger.h"
+#include "data/storage/data_files.h"
 #include "data/storage/file_handler.h"
 #include "data/tables/index_field.h"
 #include "data/tables/sheet_formats.h"
@@ -40,18 +42,36 @@ class ConfigDataTable : public IConfigDataTable {
 
   void SetRecords(std::vector<T> records) {
     _index.reset();
+    _loadedPath.clear();
     _records = std::move(records);
     if (!IsNullOrEmpty()) OnDataLoaded();
   }
   void Clear() override { SetRecords({}); }
 
-  // From the first folder that has the sheet. One that breaks its format throws and leaves the table empty.
+  // From the first of the three folders whose copy will do. A copy that breaks its format, or that has no
+  // rows where the sheet needs some, is logged and passed over. When none will do, the table stays empty and
+  // LoadedPath() with it.
   void LoadRecords() override {
+    bool isAnywhere = false;
+    for (const SaveType source : FileHandler::FromSources) {
+      Clear();
+      const std::string path = FileHandler::GetPath(_fileName, source);
+      if (!Files::Exists(path)) continue;
+      isAnywhere = true;
+      try {
+        LoadRecordsFrom(path);
+        if (!IsNullOrEmpty() || !SheetFormat<T>::NeedsRows) return;
+        DataFiles::ReportUnreadable(path, "it has no rows");
+      } catch (const StoreError& failure) {
+        DataFiles::ReportUnreadable(path, failure.what());
+      }
+    }
     Clear();
-    if (std::string path; FileHandler::TryToGetValidPath(_fileName, path)) LoadRecordsFrom(path);
+    if (!isAnywhere) CoreLogger::LogError("File does not exist in any sources: " + _fileName);
   }
+  // Throws when the sheet breaks its format, and leaves the table empty.
   void LoadRecordsFrom(const std::string& path) {
-    _loadedPath.clear();
+    Clear();
     SetRecords(ReadSheet<T>(Files::Read(path)));
     _loadedPath = path;
   }

@@ -7,6 +7,10 @@
 #include "engine/platform/log.h"
 #include "engine/store/keyed_save_file.h"
 
+// The record goes through the file handler where the handler's rules are the record's: the save, and the copy
+// shipped with the game. The player's own file and its backup are opened in the store itself, because the
+// handler answers none for a missing record and a damaged one alike, and a damaged one must be set aside, not
+// written over. The backup and the setting aside move whole files, which no keyed store does.
 namespace Core::UserRecordFile {
 namespace {
 
