@@ -14,7 +14,7 @@ namespace {
 // as changed.
 constexpr std::size_t MostPairsCompared = 1 << 18;
 // More rectangles than this are joined into one around them all.
-constexpr std::size_t MostAreas = 24;
+constexpr std::size_t MostAreas = 64;
 // Each thread draws bands of about this many pixels at a time.
 constexpr int BandPixels = 1 << 14;
 
@@ -41,10 +41,6 @@ PixelRect Around(const PixelRect& a, const PixelRect& b) {
 }
 
 bool IsEmpty(const PixelRect& area) { return area.Width <= 0 || area.Height <= 0; }
-
-bool Touch(const PixelRect& a, const PixelRect& b) {
-  return a.X <= b.Right() && b.X <= a.Right() && a.Y <= b.Bottom() && b.Y <= a.Bottom();
-}
 
 // Every pixel whose centre the quad's box may cover, within its clip.
 PixelRect Touched(const Quad& quad) {
@@ -82,26 +78,42 @@ void MatchMiddles(const DrawList& before, const DrawList& after, std::size_t fir
   }
 }
 
-// Joins rectangles that touch until none do, and all of them when there are too many.
-std::vector<PixelRect> Joined(std::vector<PixelRect> areas) {
-  for (bool joinedAny = true; joinedAny;) {
-    joinedAny = false;
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-      for (std::size_t j = i + 1; j < areas.size(); ++j) {
-        if (!Touch(areas[i], areas[j])) continue;
-        areas[i] = Around(areas[i], areas[j]);
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-        j = i;
-        joinedAny = true;
-      }
+// Adds to `pieces` what of `area` lies outside `cut`: at most a band above and below it and a piece to
+// either side.
+void AddOutside(const PixelRect& area, const PixelRect& cut, std::vector<PixelRect>& pieces) {
+  const PixelRect overlap = Overlap(area, cut);
+  if (IsEmpty(overlap)) {
+    pieces.push_back(area);
+    return;
+  }
+  const auto add = [&](const PixelRect& piece) {
+    if (!IsEmpty(piece)) pieces.push_back(piece);
+  };
+  add({area.X, area.Y, area.Width, overlap.Y - area.Y});
+  add({area.X, overlap.Bottom(), area.Width, area.Bottom() - overlap.Bottom()});
+  add({area.X, overlap.Y, overlap.X - area.X, overlap.Height});
+  add({overlap.Right(), overlap.Y, area.Right() - overlap.Right(), overlap.Height});
+}
+
+// The same pixels in rectangles that do not overlap, so that each is drawn once; one around them all when
+// that takes too many.
+std::vector<PixelRect> Apart(const std::vector<PixelRect>& areas) {
+  std::vector<PixelRect> apart;
+  for (const PixelRect& area : areas) {
+    std::vector<PixelRect> pieces{area};
+    for (const PixelRect& kept : apart) {
+      std::vector<PixelRect> outside;
+      for (const PixelRect& piece : pieces) AddOutside(piece, kept, outside);
+      pieces = std::move(outside);
+    }
+    apart.insert(apart.end(), pieces.begin(), pieces.end());
+    if (apart.size() > MostAreas) {
+      PixelRect all = areas.front();
+      for (const PixelRect& each : areas) all = Around(all, each);
+      return {all};
     }
   }
-  if (areas.size() > MostAreas) {
-    PixelRect all = areas.front();
-    for (const PixelRect& area : areas) all = Around(all, area);
-    areas = {all};
-  }
-  return areas;
+  return apart;
 }
 
 }  // namespace
@@ -126,7 +138,7 @@ std::vector<PixelRect> ChangedAreas(const DrawList& before, const DrawList& afte
   };
   addUnmatched(before, beforeMatched, beforeEnd);
   addUnmatched(after, afterMatched, afterEnd);
-  return Joined(std::move(areas));
+  return Apart(areas);
 }
 
 int PartialRasteriser::Helpers() {
