@@ -287,11 +287,14 @@ TEST_F(Drawing, PreparedPagesAreReadAheadAndKeptUntilDrawn) {
   TakePicture();
   const std::size_t onePage = cache.PixelCount();
   cache.Prepare({awaited.Page});
+  EXPECT_FALSE(_app.IsAtRest()) << "busy reading";
   for (int frame = 0; cache.PixelCount() == onePage && frame < 1000; ++frame) {
     TakePicture();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   ASSERT_GT(cache.PixelCount(), onePage) << "read without being drawn";
+  TakePicture();
+  EXPECT_TRUE(_app.IsAtRest());
   // Idle pages make room for new ones, but not one that a coming screen awaits.
   for (int i = 0; i < 14; ++i) {
     image.Sprite = makePage(Red);

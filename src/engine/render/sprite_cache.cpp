@@ -71,6 +71,11 @@ class SpriteCache::Reader {
     _changed.notify_all();
   }
 
+  bool IsIdle() {
+    const std::scoped_lock lock(_mutex);
+    return _queue.empty() && !_current;
+  }
+
   std::vector<Done> TakeDone() {
     const std::scoped_lock lock(_mutex);
     return {std::make_move_iterator(_done.begin()), std::make_move_iterator(_done.end())};
@@ -129,12 +134,14 @@ void SpriteCache::BeginFrame(const PixelRect& view) {
   }
   _pixelBudget = std::max(_pixelBudget, BudgetInViews * view.Width * view.Height);
   if (!_reader) return;
+  const bool wasIdle = _reader->IsIdle();
   for (Reader::Done& done : _reader->TakeDone()) {
     // Read for a view that has grown since.
     if (done.ViewWidth != _viewWidth || _pages.contains(done.Source)) continue;
     done.Read.IsAwaited = true;
     Keep(*done.Source, std::move(done.Read));
   }
+  if (wasIdle) _reading.reset();
 }
 
 SpriteCache::Lookup SpriteCache::Find(const Sprite& sprite, float pixelsPerUnit, bool framed) {
@@ -165,6 +172,7 @@ SpriteCache::Lookup SpriteCache::Find(const Sprite& sprite, float pixelsPerUnit,
 void SpriteCache::Prepare(const std::vector<const AtlasPage*>& pages) {
   if (_viewWidth == 0) return;
   if (!_reader) _reader = std::make_unique<Reader>();
+  if (!_reading) _reading.emplace();
   for (const AtlasPage* page : pages) {
     if (const auto kept = _pages.find(page); kept != _pages.end()) {
       kept->second.IsAwaited = true;
