@@ -209,6 +209,12 @@ TEST_P(ScreenLayout, TheLevelInformationClearsTheTabBar) {
   ExpectApartAndOnScreen({PartOf(Under(ViewNode(ViewType::PopupLevelInfo), "Body"), "Dialog"), TabBar()});
 }
 
+TEST_P(ScreenLayout, TheShop) {
+  _driver.Post("ui", "ShowPopup?popup=PopupShop");
+  _driver.Settle();
+  ExpectApartAndOnScreen({PartOf(Under(ViewNode(ViewType::PopupShop), "Body"), "Shop"), TabBar()});
+}
+
 TEST_P(ScreenLayout, ALevel) {
   PlayLevel();
   ExpectApartAndOnScreen(LevelParts());
