@@ -1,10 +1,14 @@
 #include "engine/platform/window.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <glm/common.hpp>
 #include <optional>
 
 #include "engine/platform/input.h"
+#include "engine/platform/log.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/sdl.h"
 #include "engine/render/gpu_renderer.h"
@@ -20,21 +24,59 @@ constexpr int SmallestHeight = 240;
 // Monitors that do not know their size report nonsense.
 constexpr float LowestDpi = 50, HighestDpi = 800;
 
+void SetVideoHints() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Left to itself, SDL ends up with a driver that shows nothing, and Wayland complains on the way. A
+  // driver named in SDL_VIDEODRIVER still outranks this.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
+#endif
+  // The window's surface is the way out when there is no graphics card, so it must not lean on one.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+// Whether OpenGL draws on a graphics card here, asked in a process of its own, so that a software
+// rasteriser and the compiler it brings, tens of megabytes, never load into the game's. None when it cannot
+// be asked so, as when the display is open already: the child would share its connection.
+std::optional<bool> AskWhetherThereIsACard() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return std::nullopt;
+  int answer[2];
+  if (pipe(answer) != 0) return std::nullopt;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(answer[0]);
+    char hasCard = 0;
+    SetVideoHints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+      if (SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN))
+        hasCard = GpuRenderer::TryCreate(*window) != nullptr;
+    }
+    [[maybe_unused]] const auto written = write(answer[1], &hasCard, 1);
+    _exit(0);
+  }
+  close(answer[1]);
+  char hasCard = 0;
+  const bool isTold = child > 0 && read(answer[0], &hasCard, 1) == 1;
+  close(answer[0]);
+  if (child > 0) waitpid(child, nullptr, 0);
+  if (!isTold) return std::nullopt;
+  return hasCard != 0;
+#else
+  return std::nullopt;
+#endif
+}
+
 // SDL's video part, for as long as this object lives.
 class Video {
  public:
   Video() {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
-#if defined(__linux__) && !defined(__ANDROID__)
-    // Left to itself, SDL ends up with a driver that shows nothing, and Wayland complains on the way. A
-    // driver named in SDL_VIDEODRIVER still outranks this.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
-#endif
+    SetVideoHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl::Fail("open a display");
   }
   Video(const Video&) = delete;
@@ -63,6 +105,8 @@ glm::ivec2 OpeningSize() {
 }  // namespace
 
 struct Window::State {
+  // Asked before this process opens the display.
+  std::optional<bool> HasCard = AskWhetherThereIsACard();
   engine::Video Video;
   sdl::Owned<SDL_Window> Handle;
   std::unique_ptr<engine::Renderer> Renderer;
@@ -134,10 +178,9 @@ Window::Window(const std::string& title) : _state(std::make_unique<State>()) {
         "open a window");
   };
   _state->Handle = open();
-  // The window's surface is the way out when there is no graphics card, so it must not lean on one.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  _state->Renderer = GpuRenderer::TryCreate(*_state->Handle);
+  if (_state->HasCard != false) _state->Renderer = GpuRenderer::TryCreate(*_state->Handle);
   if (!_state->Renderer) {
+    Log::Info("There is no graphics card, so the engine draws the frames itself.");
     // Trying the card loaded a graphics library, tens of megabytes that the surface has no use for. A window
     // that never had it lets it go.
     if (SDL_GetWindowFlags(_state->Handle.get()) & SDL_WINDOW_OPENGL) {

@@ -17,6 +17,8 @@ constexpr std::size_t MostPairsCompared = 1 << 18;
 constexpr std::size_t MostAreas = 64;
 // Each thread draws bands of about this many pixels at a time.
 constexpr int BandPixels = 1 << 14;
+// Frames that changed in more than one part in this many of the target are drawn on several threads.
+constexpr std::size_t SharedFrom = 3;
 
 bool operator==(const Rect& a, const Rect& b) { return a.Min == b.Min && a.Max == b.Max; }
 bool operator==(const Transform& a, const Transform& b) {
@@ -154,17 +156,25 @@ std::vector<PixelRect> PartialRasteriser::Draw(DrawList quads, const PixelTarget
     areas = ChangedAreas(_last, quads, target.Area());
   }
   std::vector<PixelRect> bands;
+  std::size_t pixels = 0;
   for (const PixelRect& area : areas) {
+    pixels += static_cast<std::size_t>(area.Width) * area.Height;
     const int rows = std::max(1, BandPixels / std::max(area.Width, 1));
     for (int y = area.Y; y < area.Bottom(); y += rows)
       bands.push_back({area.X, y, area.Width, std::min(rows, area.Bottom() - y)});
   }
-  _drawers.Run(static_cast<int>(bands.size()), [&](int band) {
+  const auto draw = [&](int band) {
     const PixelRect& area = bands[band];
     // What the quads leave bare is black.
     for (int y = area.Y; y < area.Bottom(); ++y) std::fill_n(target.Row(y) + area.X, area.Width, Pixel{0});
     Rasterise(quads, target, area);
-  });
+  };
+  // Waking the helpers costs more than they save on a frame that changed little.
+  if (pixels * SharedFrom < target.Area().Width * static_cast<std::size_t>(target.Area().Height)) {
+    for (int band = 0; band < static_cast<int>(bands.size()); ++band) draw(band);
+  } else {
+    _drawers.Run(static_cast<int>(bands.size()), draw);
+  }
   _last = std::move(quads);
   _area = target.Area();
   _hasDrawn = true;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/platform/log.h"
 #include "engine/render/bounds.h"
 
 namespace engine {
@@ -40,10 +39,7 @@ std::unique_ptr<GpuRenderer> GpuRenderer::TryCreate(SDL_Window& window) {
   sdl::Owned<SDL_Renderer> device(
       SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!device || SDL_SetRenderDrawBlendMode(device.get(), PremultipliedBlending()) != 0) return nullptr;
-  if (const std::string name = OpenGlRendererOf(*device); IsSoftwareRasteriser(name)) {
-    Log::Info("There is no graphics card, only " + name + ", so the engine draws the frames itself.");
-    return nullptr;
-  }
+  if (IsSoftwareRasteriser(OpenGlRendererOf(*device))) return nullptr;
   return std::make_unique<GpuRenderer>(std::move(device));
 }
 
