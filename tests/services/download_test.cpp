@@ -89,20 +89,38 @@ TEST_F(Download, WithoutAnAddressTheGameAsksNobody) {
 }
 
 TEST_F(Download, AWriteThatTheDiskRefusesIsAFailedDownload) {
-  GameRun game(Player);
-  MainConfigs offered = Server.Manifest();
-  Server.Install(Player, offered);
-  // A folder stands where the file would go, and no rename can replace it.
   const std::string blocked = "Table/EnviromentDefinitions.csv";
-  std::filesystem::remove(Player + "/" + blocked);
-  std::filesystem::create_directories(Player + "/" + blocked + "/in-the-way");
-  EntryOf(offered, blocked).Version = 2;
-  EntryOf(offered, LevelFile).Version = 2;
-  Server.Publish(offered, {{LevelFile, {LevelFileWithMoves(31)}}});
+  const std::string newer = "Retuned. " + DataServer::ShippedBytes(blocked);
+  {
+    GameRun game(Player);
+    const support::CoreLogCapture diagnostics;
+    MainConfigs offered = Server.Manifest();
+    Server.Install(Player, offered);
+    // A folder stands where the file would go, and no rename can replace it.
+    std::filesystem::remove(Player + "/" + blocked);
+    std::filesystem::create_directories(Player + "/" + blocked + "/in-the-way");
+    EntryOf(offered, blocked).Version = 2;
+    EntryOf(offered, LevelFile).Version = 2;
+    Server.Publish(offered, {{blocked, {newer}}, {LevelFile, {LevelFileWithMoves(31)}}});
 
+    ASSERT_TRUE(game.ReachHome());
+    EXPECT_THAT(Server.Fetched(), ElementsAre(Core::GameConst::MainGameConfigFileName, blocked, LevelFile));
+    EXPECT_EQ(CurrentLevelMoves(), 31) << "the refresh goes on past the refused file";
+    EXPECT_THAT(diagnostics.Messages(), testing::Contains("MainConfigs download failed " +
+                                                          Server.Web.Url(DataServer::Folder + blocked)));
+  }
+
+  // The disk takes writes again, and the player has the old copy: only the note of what is due says that the
+  // next start must fetch it.
+  std::filesystem::remove_all(Player + "/" + blocked);
+  engine::Files::Write(Player + "/" + blocked, DataServer::ShippedBytes(blocked));
+  const std::size_t fetchedBefore = Server.Fetched().size();
+  GameRun game(Player);
   ASSERT_TRUE(game.ReachHome());
-  EXPECT_THAT(Server.Fetched(), ElementsAre(Core::GameConst::MainGameConfigFileName, blocked, LevelFile));
-  EXPECT_EQ(CurrentLevelMoves(), 31) << "the refresh goes on past the refused file";
+  std::vector<std::string> fetched = Server.Fetched();
+  fetched.erase(fetched.begin(), fetched.begin() + static_cast<std::ptrdiff_t>(fetchedBefore));
+  EXPECT_THAT(fetched, ElementsAre(Core::GameConst::MainGameConfigFileName, blocked));
+  EXPECT_EQ(Stored(blocked), newer);
 }
 
 TEST_F(Download, AFileThatAKillInterruptedIsFetchedAtTheNextStart) {
@@ -311,6 +329,7 @@ struct Hostile : testing::TestWithParam<HostileEntry> {
 
 TEST_P(Hostile, EntriesAreRefusedAsFailedDownloads) {
   GameRun game(Player);
+  const support::CoreLogCapture diagnostics;
   const std::string intruder = DataServer::ShippedBytes("Definitions/BoardObjectDefinition.bytes");
   MainConfigs offered = Server.Manifest();
   Server.Install(Player, offered);
@@ -330,6 +349,13 @@ TEST_P(Hostile, EntriesAreRefusedAsFailedDownloads) {
     EXPECT_NE(engine::Files::Read(entry.path()), intruder) << entry.path();
   }
   EXPECT_TRUE(GameRun::Director().UserManager().UserLocalData().has_value());
+  // An address off the web is refused by the game itself, before the transport is asked for it.
+  if (!GetParam().Address.empty()) {
+    const std::vector<std::string> messages = diagnostics.Messages();
+    EXPECT_THAT(messages,
+                testing::Contains("Only http and https addresses are fetched, not " + first.GetURL()));
+    EXPECT_THAT(messages, testing::Not(testing::Contains(testing::HasSubstr("url: " + first.GetURL()))));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
