@@ -36,7 +36,7 @@ struct World {
     // as a downloaded one, keeps it away.
     engine::Files::Write(Writable / GameConst::LevelDefinitionOverrideTableFieName,
                          "Tuning\nLevelName,Cost,LimitMoves,CoinReward,ExtraCoinReward\n");
-    Path = Writable / DataFiles::Levels();
+    Path = Writable / DataFiles::Game().Levels.Path;
     Text = engine::Files::Read(Path);
 
     GameDirector::Instance()._userManager = Scene::Root().AddChild("UserManager").Add<UserManager>();

@@ -31,9 +31,8 @@ void ReadAs(PropertyReader value) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  for (const std::string& path : {DataFiles::Levels(), DataFiles::BoardObjects(), DataFiles::Debuffs(),
-                                  std::string(GameConst::LocalDataFileName)})
-    DataFiles::FindFault(path, bytes);
+  DataFiles::Game().ForEachKeyedFile([bytes](const auto& file) { DataFiles::FindFault(file.Path, bytes); });
+  DataFiles::FindFault(GameConst::LocalDataFileName, bytes);
 
   try {
     const KeyedSaveFile file(bytes);

@@ -4,17 +4,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game_const.h"
 #include "data/storage/data_files.h"
 #include "data/tables/sheet_formats.h"
 
 namespace {
 
 std::vector<std::string> SheetPaths() {
-  std::vector<std::string> paths{Core::DataFiles::EnviromentSheet,
-                                 Core::GameConst::SkillDefinitionTableFieName,
-                                 Core::GameConst::LevelDefinitionOverrideTableFieName};
-  for (const auto& [costTemplate, sheet] : Core::GameConst::CostTemplates) paths.emplace_back(sheet);
+  std::vector<std::string> paths;
+  Core::DataFiles::Game().ForEachSheet([&paths](const auto& sheet) { paths.push_back(sheet.Path); });
   return paths;
 }
 

@@ -15,12 +15,12 @@ namespace Core {
 namespace {
 
 template <class Kind>
-std::vector<Kind> LoadKinds(const std::string& key, const std::string& file) {
+std::vector<Kind> LoadKinds(const DataFiles::KeyedFile<std::vector<Kind>>& file) {
   using Kinds = std::vector<Kind>;
   std::optional<Kinds> kinds = GameDirector::FileHandler().Load<Kinds>(
-      key, file, SaveType::Cloud,
+      file.Key, file.Path, SaveType::Cloud,
       [](const std::optional<Kinds>& stored) { CheckKinds(stored.value_or(Kinds())); });
-  if (!kinds) throw ShippedDataError(file);
+  if (!kinds) throw ShippedDataError(file.Path);
   return std::move(*kinds);
 }
 
@@ -33,7 +33,7 @@ void LoadSheet(Table& table) {
 std::set<int> StoredLevelNumbers() {
   std::set<int> numbers;
   for (const SaveType source : {SaveType::Cloud, SaveType::Resources}) {
-    const std::string path = FileHandler::GetPath(DataFiles::Levels(), source);
+    const std::string path = FileHandler::GetPath(DataFiles::Game().Levels.Path, source);
     try {
       if (const auto file = KeyedSaveFile::Open(path))
         for (const std::string& key : file->Keys())
@@ -60,13 +60,10 @@ void GameContent::InitTableDefinitions() {
 }
 
 void GameContent::LoadBoardObjectDefinitions() {
-  BoardObjectDefinitions =
-      LoadKinds<BoardObjectDefinition>(GameConst::BoardObjectDefinitionKey, DataFiles::BoardObjects());
+  BoardObjectDefinitions = LoadKinds(DataFiles::Game().BoardObjects);
 }
 
-void GameContent::LoadDebuffDefinitions() {
-  DebuffDefinitions = LoadKinds<DebuffDefinition>(GameConst::DebuffDefinitionKey, DataFiles::Debuffs());
-}
+void GameContent::LoadDebuffDefinitions() { DebuffDefinitions = LoadKinds(DataFiles::Game().Debuffs); }
 
 void GameContent::LoadLevelDefinitionOverrideTable() { LoadSheet(LevelDefinitionOverrideTable); }
 
@@ -95,7 +92,7 @@ SkillCostTable* GameContent::CostTable(SkillCostTemplate costTemplate) {
 std::shared_ptr<LevelDefinition> GameContent::ReadLevel(int number) {
   std::shared_ptr<LevelDefinition> level;
   GameDirector::FileHandler().Load<LevelDefinition>(
-      std::to_string(number), DataFiles::Levels(), SaveType::Cloud,
+      std::to_string(number), DataFiles::Game().Levels.Path, SaveType::Cloud,
       [&](const std::optional<LevelDefinition>& stored) {
         // A stored null is no board either, so the shipped copy is asked next.
         if (!stored) throw StoreError("the level is empty");
@@ -111,7 +108,7 @@ int GameContent::NearestLevel(int number) {
   candidates.insert(candidates.end(), above, stored.end());
   for (const int candidate : candidates)
     if (ReadLevel(candidate)) return candidate;
-  throw ShippedDataError(DataFiles::Levels());
+  throw ShippedDataError(DataFiles::Game().Levels.Path);
 }
 
 bool GameContent::HasKind(GoalType type, int id) {

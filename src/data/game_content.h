@@ -37,10 +37,9 @@ struct GameContent {
 
   std::vector<BoardObjectDefinition> BoardObjectDefinitions;
   std::vector<DebuffDefinition> DebuffDefinitions;
-  Core::LevelDefinitionOverrideTable LevelDefinitionOverrideTable{
-      GameConst::LevelDefinitionOverrideTableFieName};
-  Core::EnviromentDefinitionTable EnviromentDefinitionTable{DataFiles::EnviromentSheet};
-  Core::SkillDefinitionTable SkillDefinitionTable{GameConst::SkillDefinitionTableFieName};
+  Core::LevelDefinitionOverrideTable LevelDefinitionOverrideTable{DataFiles::Game().Overrides.Path};
+  Core::EnviromentDefinitionTable EnviromentDefinitionTable{DataFiles::Game().Enviroments.Path};
+  Core::SkillDefinitionTable SkillDefinitionTable{DataFiles::Game().Skills.Path};
   std::shared_ptr<const LevelDefinition> CurrentLevel;
 
  private:

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "core/events/events.h"
-#include "core/game_const.h"
 #include "core/game_director.h"
 #include "core/logging/core_logger.h"
 #include "data/storage/data_files.h"
@@ -27,8 +26,8 @@ namespace {
 constexpr float PauseBetweenFiles = 0.1f;
 
 std::optional<MainConfigs> LoadMainConfig(SaveType from) {
-  return GameDirector::FileHandler().Load<MainConfigs>(GameConst::MainGameConfigKey,
-                                                       GameConst::MainGameConfigFileName, from);
+  const auto& manifest = DataFiles::Game().MainConfig;
+  return GameDirector::FileHandler().Load<MainConfigs>(manifest.Key, manifest.Path, from);
 }
 
 void WarnOfFailure(const std::string& url) { CoreLogger::LogWarning("MainConfigs download failed " + url); }
@@ -45,8 +44,9 @@ bool Save(const std::string& bytes, const std::string& saveToPath, std::function
 }
 
 std::optional<MainConfigs> ParseMainConfig(const std::string& bytes) {
-  if (DataFiles::FindFault(GameConst::MainGameConfigFileName, bytes)) return std::nullopt;
-  return KeyedSaveFile(bytes).Load<MainConfigs>(GameConst::MainGameConfigKey);
+  const auto& manifest = DataFiles::Game().MainConfig;
+  if (DataFiles::FindFault(manifest.Path, bytes)) return std::nullopt;
+  return KeyedSaveFile(bytes).Load<MainConfigs>(manifest.Key);
 }
 
 bool StoreMainConfig(const std::string& bytes, const std::string& url, const MainConfigs& current) {
@@ -57,7 +57,7 @@ bool StoreMainConfig(const std::string& bytes, const std::string& url, const Mai
     return false;
   }
   PendingDownloads::Note(current, *newest);
-  return Save(bytes, GameConst::MainGameConfigFileName);
+  return Save(bytes, DataFiles::Game().MainConfig.Path);
 }
 
 bool StoreDataFile(const std::string& bytes, const std::string& localPath) {

@@ -69,7 +69,7 @@ TEST_F(GameData, FindsWhatAMergeTurnsInto) {
       {3, 4, CellSize::One, "4", "", "", "", {Block, Merge}},
       {4, 8, CellSize::One, "8", "", "", "", {Merge | Movable}},
   };
-  Put(Writable(DataFiles::BoardObjects()), Encode(GameConst::BoardObjectDefinitionKey, kinds));
+  Put(Writable(DataFiles::Game().BoardObjects.Path), Encode(GameConst::BoardObjectDefinitionKey, kinds));
   Content().LoadBoardObjectDefinitions();
   const struct {
     int From;
@@ -186,11 +186,12 @@ TEST_F(GameData, UsesTheShippedCopyOfAnUnreadableDownload) {
     std::string Bytes;
     const char* Reason;
   } downloads[] = {
-      {DataFiles::Levels(), R"({"1":{"LevelName":"1","Cost":"free"}})", "key \"1\": Cost: expected a 32-bit"},
-      {DataFiles::BoardObjects(), "{\"BoardObjectDefinitions\":[{\"Id\":1}", "not JSON"},
-      {DataFiles::Debuffs(), R"({"DebuffDefinitions":[{"Id":3}]})", "kind 3 stands at position 0"},
+      {DataFiles::Game().Levels.Path, R"({"1":{"LevelName":"1","Cost":"free"}})",
+       "key \"1\": Cost: expected a 32-bit"},
+      {DataFiles::Game().BoardObjects.Path, "{\"BoardObjectDefinitions\":[{\"Id\":1}", "not JSON"},
+      {DataFiles::Game().Debuffs.Path, R"({"DebuffDefinitions":[{"Id":3}]})", "kind 3 stands at position 0"},
       {GameConst::SkillDefinitionTableFieName, "\n\n1,Swap,Swap,,,twenty\n", "line 3: column 6"},
-      {DataFiles::EnviromentSheet, "\n\n", "it has no rows"},
+      {DataFiles::Game().Enviroments.Path, "\n\n", "it has no rows"},
       {"Table/SkillTemplate_Swap.csv", "\n\n1,10\n\n", "line 4: the line is empty"},
   };
   for (const auto& [file, bytes, reason] : downloads) Put(Writable(file), bytes);
@@ -314,8 +315,9 @@ TEST_P(GameDataWithout, FailsWithAClearMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, GameDataWithout,
-                         testing::Values(DataFiles::BoardObjects(), DataFiles::Debuffs(), DataFiles::Levels(),
-                                         DataFiles::EnviromentSheet, GameConst::SkillDefinitionTableFieName,
+                         testing::Values(DataFiles::Game().BoardObjects.Path, DataFiles::Game().Debuffs.Path,
+                                         DataFiles::Game().Levels.Path, DataFiles::Game().Enviroments.Path,
+                                         GameConst::SkillDefinitionTableFieName,
                                          GameConst::LevelDefinitionOverrideTableFieName,
                                          "Table/SkillTemplate_GainOne.csv"));
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
 #include "core/build_args.h"
 #include "core/game_const.h"
@@ -54,13 +55,21 @@ TEST_F(Packer, PacksTheContentIntoFilesThatTheGameReads) {
     EXPECT_EQ(DataFiles::FindFault(item.LocalPath, bytes), std::nullopt);
     EXPECT_EQ(engine::Files::Read(_server / ("zandor42/Production/1.5/Data/" + item.LocalPath)), bytes);
   }
+  // The download checks each file that it may be given as what the game reads from it.
+  std::set<std::string> known;
+  const auto add = [&known](const auto& file) { known.insert(file.Path); };
+  DataFiles::Game().ForEachKeyedFile(add);
+  DataFiles::Game().ForEachSheet(add);
+  std::set<std::string> listed{manifest.MainConfig.LocalPath};
+  for (const ConfigItem& item : manifest.ConfigFiles) listed.insert(item.LocalPath);
+  EXPECT_EQ(listed, known);
 
   const pack::Catalogue catalogue = pack::Catalogue::Load(pack::ProjectContentFolder());
-  const auto kinds = KeyedSaveFile::Open(Shipped(DataFiles::BoardObjects()));
+  const auto kinds = KeyedSaveFile::Open(Shipped(DataFiles::Game().BoardObjects.Path));
   EXPECT_EQ(
       ToStoredText(kinds->Load<std::vector<BoardObjectDefinition>>(GameConst::BoardObjectDefinitionKey)),
       ToStoredText(std::optional(catalogue.Objects)));
-  const auto levels = KeyedSaveFile::Open(Shipped(DataFiles::Levels()));
+  const auto levels = KeyedSaveFile::Open(Shipped(DataFiles::Game().Levels.Path));
   EXPECT_EQ(levels->Keys().front(), "1");
   EXPECT_EQ(levels->Load<LevelDefinition>("1")->LevelName, "1");
 }

@@ -26,21 +26,16 @@ class ShippedContent : public DataFolders {
 
   ShippedContent() {
     const pack::Catalogue catalogue = pack::Catalogue::Load(pack::ProjectContentFolder());
-    Put(Shipped(DataFiles::BoardObjects()), Encode(GameConst::BoardObjectDefinitionKey, catalogue.Objects));
-    Put(Shipped(DataFiles::Debuffs()), Encode(GameConst::DebuffDefinitionKey, catalogue.Debuffs));
-    for (const std::string& sheet : Sheets())
-      Put(Streaming(sheet), Contents(pack::SheetSource(pack::ProjectContentFolder(), sheet)));
+    const DataFiles::GameFiles& game = DataFiles::Game();
+    Put(Shipped(game.BoardObjects.Path), Encode(game.BoardObjects.Key, catalogue.Objects));
+    Put(Shipped(game.Debuffs.Path), Encode(game.Debuffs.Key, catalogue.Debuffs));
+    game.ForEachSheet([this](const auto& sheet) {
+      Put(Streaming(sheet.Path), Contents(pack::SheetSource(pack::ProjectContentFolder(), sheet.Path)));
+    });
     GameDirector& director = GameDirector::Instance();
     director._userManager = Scene::Root().AddChild("UserManager").Add<UserManager>();
     // The skill sheet asks it for the sprites of its icons, which are none here.
     director._spawnManager = Scene::Root().AddChild("SpawnManager").Add<SpawnManager>();
-  }
-
-  static std::vector<std::string> Sheets() {
-    std::vector<std::string> sheets{DataFiles::EnviromentSheet, GameConst::SkillDefinitionTableFieName,
-                                    GameConst::LevelDefinitionOverrideTableFieName};
-    for (const auto& [costTemplate, sheet] : GameConst::CostTemplates) sheets.push_back(sheet);
-    return sheets;
   }
 
   template <class T>

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "core/build_args.h"
-#include "core/game_const.h"
 #include "data/storage/data_files.h"
 #include "data/storage/stored_layouts.h"
 #include "engine/store/keyed_save_file.h"
@@ -59,15 +58,12 @@ PackedFiles PackDataFiles(const std::string& contentFolder, const Assets& assets
 
   std::map<int, LevelDefinition> levels;
   for (const LevelSource& source : sources) levels[source.Number] = source.Level;
-  PackedFiles files{
-      {DataFiles::Levels(), EncodeLevels(levels)},
-      {DataFiles::BoardObjects(), EncodeKey(GameConst::BoardObjectDefinitionKey, catalogue.Objects)},
-      {DataFiles::Debuffs(), EncodeKey(GameConst::DebuffDefinitionKey, catalogue.Debuffs)}};
-
-  std::vector<std::string> sheets{DataFiles::EnviromentSheet, GameConst::SkillDefinitionTableFieName,
-                                  GameConst::LevelDefinitionOverrideTableFieName};
-  for (const auto& [costTemplate, sheet] : GameConst::CostTemplates) sheets.push_back(sheet);
-  for (const std::string& sheet : sheets) files[sheet] = Files::Read(SheetSource(contentFolder, sheet));
+  const DataFiles::GameFiles& game = DataFiles::Game();
+  PackedFiles files{{game.Levels.Path, EncodeLevels(levels)},
+                    {game.BoardObjects.Path, EncodeKey(game.BoardObjects.Key, catalogue.Objects)},
+                    {game.Debuffs.Path, EncodeKey(game.Debuffs.Key, catalogue.Debuffs)}};
+  game.ForEachSheet(
+      [&](const auto& sheet) { files[sheet.Path] = Files::Read(SheetSource(contentFolder, sheet.Path)); });
   return files;
 }
 
@@ -78,7 +74,7 @@ MainConfigs ReadManifest(const Job& job, const PackedFiles& files) {
         address.empty() ? "" : address + (address.ends_with('/') ? "" : "/") + ServerPath(path);
     return ConfigItem{std::filesystem::path(path).stem(), version, url, path};
   };
-  MainConfigs manifest{entry(GameConst::MainGameConfigFileName, 1)};
+  MainConfigs manifest{entry(DataFiles::Game().MainConfig.Path, 1)};
 
   const std::string source = job.ContentFolder + "/definitions/manifest.csv";
   PackedFiles unlisted = files;
@@ -102,7 +98,8 @@ void Pack(const Job& job, const Assets& assets) {
   const PackedFiles files = PackDataFiles(job.ContentFolder, assets);
   const MainConfigs manifest = ReadManifest(job, files);
   for (const auto& [path, bytes] : files) Write(job, path, bytes);
-  Write(job, GameConst::MainGameConfigFileName, EncodeKey(GameConst::MainGameConfigKey, manifest));
+  const auto& main = DataFiles::Game().MainConfig;
+  Write(job, main.Path, EncodeKey(main.Key, manifest));
 }
 
 std::string EncodeLevels(const std::map<int, LevelDefinition>& levels) {

@@ -15,7 +15,7 @@ Core::LevelDefinition ParseLevel(std::string_view text) {
 }
 
 void WriteLevelFile(const std::string& folder, const std::map<int, Core::LevelDefinition>& levels) {
-  engine::Files::Write(folder + "/" + Core::DataFiles::Levels(), EncodeLevels(levels));
+  engine::Files::Write(folder + "/" + Core::DataFiles::Game().Levels.Path, EncodeLevels(levels));
 }
 
 }  // namespace pack
