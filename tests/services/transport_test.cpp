@@ -89,8 +89,11 @@ TEST_F(Transport, AnEighthRequestWaitsForOneOfTheSevenInFlight) {
     Server.Serve("/held" + std::to_string(i), Reply{.Body = "x", .Manner = Manner::Held});
   std::vector<Answer> answers(8);
   for (int i = 0; i < 8; ++i) Ask("/held" + std::to_string(i), answers[i]);
-  ASSERT_TRUE(StepUntil([&] { return Server.Requests().size() == 7; }));
-  App.StepSeconds(1);
+  ASSERT_TRUE(StepUntil([&] { return Server.Requests().size() >= 7; }));
+  // An eighth request would reach the server on loopback within moments: it has a real second to show.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  ASSERT_TRUE(
+      StepUntil([&] { return Server.Requests().size() > 7 || std::chrono::steady_clock::now() > until; }));
   EXPECT_EQ(Server.Requests().size(), 7);
   EXPECT_EQ(RequestsFor("/held7"), 0);
   Server.Release();
