@@ -31,7 +31,7 @@ using scene::ScreenRange;
 // Rounding may let neighbours share a pixel.
 constexpr float Slack = 1.5f;
 // Of the pool's rim, beyond the outer cells, in world units.
-constexpr float RimWidth = 0.25f;
+constexpr float RimWidth = 0.42f;
 // A level with three goals, the most that the goals' plate holds.
 constexpr int ThreeGoalLevel = 20;
 
@@ -132,7 +132,8 @@ Part Pool() {
   const int end = board.BoardSize() - 1;
   const Rect first = Drawn(board.GetCellAt(0, 0).Node()), last = Drawn(board.GetCellAt(end, end).Node());
   const float rim = RimWidth * PerRun<Screen>().Size().y / (2 * Camera::Main().OrthographicSize());
-  return {"Pool", {glm::min(first.Min, last.Min) - rim, glm::max(first.Max, last.Max) + rim}};
+  // Its outermost stones run on past the sides of a narrow screen, as the shores are drawn.
+  return {"Pool", {glm::min(first.Min, last.Min) - rim, glm::max(first.Max, last.Max) + rim}, true};
 }
 
 // Its raised tab rises out of it, and sinks past the screen's bottom edge.

@@ -11,7 +11,8 @@ namespace scene {
 namespace {
 
 // The board and the camera's view of it, in world units.
-constexpr float PoolHalfSize = 2.8f + 0.25f;
+// The outer stones of the pool's rim stand 0.42 beyond its cells.
+constexpr float PoolHalfSize = 2.8f + 0.42f;
 constexpr float PoolDrop = 0.85f;
 constexpr Vec2 SmallestView{6.1875f, 11};
 
