@@ -277,6 +277,25 @@ TEST_F(Drawing, PagesAreReadOnlyWhenSeenAndIdleOnesMakeRoom) {
   EXPECT_EQ(ColorAt(100, 200), Green);
 }
 
+// A run without a window draws only when it takes a picture, so the pages must free the game to rest once
+// they are read, not once a frame takes them in.
+TEST_F(Drawing, PagesReadAheadLetTheGameRestWithoutAFrameDrawn) {
+  const Sprite& awaited = MakeSprite(1400, [](int, int) { return Opaque | Blue; });
+  SpriteCache& cache = PerRun<SpriteCache>();
+  AddBox(_canvas, {0, 0}, {100, 100}).Add<Image>(&MakeSprite(100, [](int, int) { return Opaque | Green; }));
+  TakePicture();
+  const std::size_t onePage = cache.PixelCount();
+  cache.Prepare({awaited.Page});
+  EXPECT_FALSE(_app.IsAtRest()) << "busy reading";
+  for (int frame = 0; !_app.IsAtRest() && frame < 1000; ++frame) {
+    _app.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(_app.IsAtRest()) << "still busy after the page was read";
+  TakePicture();
+  EXPECT_GT(cache.PixelCount(), onePage) << "the page read ahead is taken in by the next picture";
+}
+
 TEST_F(Drawing, PreparedPagesAreReadAheadAndKeptUntilDrawn) {
   const auto makePage = [this](Pixel color) {
     return &MakeSprite(1400, [=](int, int) { return Opaque | color; });

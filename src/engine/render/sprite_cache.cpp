@@ -16,6 +16,7 @@
 #include "engine/render/atlas_page.h"
 #include "engine/render/image_file.h"
 #include "engine/render/resample.h"
+#include "engine/scene/main_thread.h"
 
 namespace engine {
 namespace {
@@ -67,13 +68,9 @@ class SpriteCache::Reader {
       const auto isOf = [source](const auto& item) { return item.Source == source; };
       if (_current == source || std::ranges::any_of(_queue, isOf) || std::ranges::any_of(_done, isOf)) return;
       _queue.push_back({source, viewWidth, {}});
+      if (!_busy) _busy.emplace();
     }
     _changed.notify_all();
-  }
-
-  bool IsIdle() {
-    const std::scoped_lock lock(_mutex);
-    return _queue.empty() && !_current;
   }
 
   std::vector<Done> TakeDone() {
@@ -86,6 +83,7 @@ class SpriteCache::Reader {
     std::unique_lock lock(_mutex);
     const auto isOf = [source](const auto& item) { return item.Source == source; };
     std::erase_if(_queue, isOf);
+    ReleaseIfIdle();
     _changed.wait(lock, [&] { return _current != source; });
     const auto done = std::ranges::find_if(_done, isOf);
     if (done == _done.end()) return std::nullopt;
@@ -108,8 +106,15 @@ class SpriteCache::Reader {
       lock.lock();
       _done.push_back(std::move(job));
       _current = nullptr;
+      ReleaseIfIdle();
       _changed.notify_all();
     }
+  }
+
+  // With the lock held. The game is at rest again once the last page asked for is read, whether or not a
+  // frame is drawn to take it in: a run without a window draws only when it takes a picture.
+  void ReleaseIfIdle() {
+    if (_queue.empty() && !_current) _busy.reset();
   }
 
   std::mutex _mutex;
@@ -118,6 +123,8 @@ class SpriteCache::Reader {
   std::vector<Done> _done;
   const AtlasPage* _current = nullptr;
   bool _isEnding = false;
+  // Held while pages are queued or being read, so that the game counts as busy until they are ready.
+  std::optional<Continuation> _busy;
   std::thread _thread;
 };
 
@@ -134,14 +141,12 @@ void SpriteCache::BeginFrame(const PixelRect& view) {
   }
   _pixelBudget = std::max(_pixelBudget, BudgetInViews * view.Width * view.Height);
   if (!_reader) return;
-  const bool wasIdle = _reader->IsIdle();
   for (Reader::Done& done : _reader->TakeDone()) {
     // Read for a view that has grown since.
     if (done.ViewWidth != _viewWidth || _pages.contains(done.Source)) continue;
     done.Read.IsAwaited = true;
     Keep(*done.Source, std::move(done.Read));
   }
-  if (wasIdle) _reading.reset();
 }
 
 SpriteCache::Lookup SpriteCache::Find(const Sprite& sprite, float pixelsPerUnit, bool framed) {
@@ -172,7 +177,6 @@ SpriteCache::Lookup SpriteCache::Find(const Sprite& sprite, float pixelsPerUnit,
 void SpriteCache::Prepare(const std::vector<const AtlasPage*>& pages) {
   if (_viewWidth == 0) return;
   if (!_reader) _reader = std::make_unique<Reader>();
-  if (!_reading) _reading.emplace();
   for (const AtlasPage* page : pages) {
     if (const auto kept = _pages.find(page); kept != _pages.end()) {
       kept->second.IsAwaited = true;

@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
-#include "engine/scene/main_thread.h"
 
 namespace engine {
 
@@ -69,8 +67,6 @@ class SpriteCache {
   std::size_t _pixelBudget = 0;
   std::int64_t _frame = 0;
   std::unique_ptr<Reader> _reader;
-  // Held while pages are being read, so that the game counts as busy until they are ready.
-  std::optional<Continuation> _reading;
 };
 
 }  // namespace engine
