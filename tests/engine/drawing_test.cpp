@@ -209,7 +209,7 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedGivesTheWholeFramesPixels) {
   // Behind all, so that every change cuts into its pictures: one upright, one turned and seen through.
   const Sprite& noise =
       MakeSprite(300, [](int x, int y) { return Opaque | (x * 7919u + y * 104729u) * 2654435761u >> 8; });
-  AddBox(_canvas, {-3.3f, -5.1f}, {Width + 7, Height + 9}).Add<Image>(&noise);
+  Image& ground = AddBox(_canvas, {-3.3f, -5.1f}, {Width + 7, Height + 9}).Add<Image>(&noise);
   Node& turned = AddBox(_canvas, {-40, 20}, {300, 300});
   turned.SetRotation(17);
   turned.Add<Image>(&noise).Tint.A = 0.6f;
@@ -225,6 +225,8 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedGivesTheWholeFramesPixels) {
   PartialRasteriser rasteriser;
   std::size_t changedPixels = 0;
   for (int frame = 0; frame < 40; ++frame) {
+    // Still for long enough that redraws start from its pixels, then changed beneath all that moves.
+    if (frame == 25) ground.Tint.A = 0.8f;
     turning.SetRotation(frame * 7.3f).SetLocalPosition({0.01f * frame, -0.013f * frame});
     fading.Alpha = frame % 3 == 0 ? 0.5f : 1;
     sliding.Node().SetLocalPosition({frame * 2.7f - 40, frame * 0.9f});

@@ -19,6 +19,9 @@ constexpr std::size_t MostAreas = 64;
 constexpr int BandPixels = 1 << 14;
 // Frames that changed in more than one part in this many of the target are drawn on several threads.
 constexpr std::size_t SharedFrom = 3;
+// The first quads of this many frames after the first that began alike are drawn apart: often enough to help
+// a screen at rest at once, and seldom enough to cost little while everything moves.
+constexpr int SteadyFramesBeforeUnderlay = 10;
 
 bool operator==(const Rect& a, const Rect& b) { return a.Min == b.Min && a.Max == b.Max; }
 bool operator==(const Transform& a, const Transform& b) {
@@ -29,6 +32,13 @@ bool operator==(const Transform& a, const Transform& b) {
 bool IsSame(const Quad& a, const Quad& b) {
   return a.Texture == b.Texture && a.Tint == b.Tint && a.Clip == b.Clip && a.Box == b.Box &&
          a.Part == b.Part && a.ToPixels == b.ToPixels;
+}
+
+// How many first quads the two frames share.
+std::size_t SharedStart(const DrawList& before, const DrawList& after) {
+  std::size_t first = 0;
+  while (first < before.size() && first < after.size() && IsSame(before[first], after[first])) ++first;
+  return first;
 }
 
 PixelRect Overlap(const PixelRect& a, const PixelRect& b) {
@@ -121,8 +131,7 @@ std::vector<PixelRect> Apart(const std::vector<PixelRect>& areas) {
 }  // namespace
 
 std::vector<PixelRect> ChangedAreas(const DrawList& before, const DrawList& after, const PixelRect& target) {
-  std::size_t first = 0;
-  while (first < before.size() && first < after.size() && IsSame(before[first], after[first])) ++first;
+  const std::size_t first = SharedStart(before, after);
   std::size_t beforeEnd = before.size(), afterEnd = after.size();
   while (beforeEnd > first && afterEnd > first && IsSame(before[beforeEnd - 1], after[afterEnd - 1])) {
     --beforeEnd;
@@ -148,13 +157,15 @@ int PartialRasteriser::Helpers() {
   return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) - 1;
 }
 
-std::vector<PixelRect> PartialRasteriser::Draw(DrawList quads, const PixelTarget& target) {
-  std::vector<PixelRect> areas;
-  if (!_hasDrawn || _area != target.Area()) {
-    areas = {target.Area()};
-  } else {
-    areas = ChangedAreas(_last, quads, target.Area());
-  }
+std::size_t PartialRasteriser::UnderlaidIn(const DrawList& quads, const PixelTarget& target) const {
+  const DrawList& under = _underlay.Quads;
+  const bool fits =
+      _underlay.Pixels.Size() == Vec2{target.Width, target.Height} && under.size() <= quads.size();
+  return fits && std::equal(under.begin(), under.end(), quads.begin(), IsSame) ? under.size() : 0;
+}
+
+void PartialRasteriser::DrawBands(const std::vector<PixelRect>& areas,
+                                  const std::function<void(const PixelRect&)>& draw) {
   std::vector<PixelRect> bands;
   std::size_t pixels = 0;
   for (const PixelRect& area : areas) {
@@ -163,20 +174,48 @@ std::vector<PixelRect> PartialRasteriser::Draw(DrawList quads, const PixelTarget
     for (int y = area.Y; y < area.Bottom(); y += rows)
       bands.push_back({area.X, y, area.Width, std::min(rows, area.Bottom() - y)});
   }
-  const auto draw = [&](int band) {
-    const PixelRect& area = bands[band];
-    // What the quads leave bare is black.
-    for (int y = area.Y; y < area.Bottom(); ++y) std::fill_n(target.Row(y) + area.X, area.Width, Pixel{0});
-    Rasterise(quads, target, area);
-  };
   // Waking the helpers costs more than they save on a frame that changed little.
-  if (pixels * SharedFrom < target.Area().Width * static_cast<std::size_t>(target.Area().Height)) {
-    for (int band = 0; band < static_cast<int>(bands.size()); ++band) draw(band);
+  if (pixels * SharedFrom < _area.Width * static_cast<std::size_t>(_area.Height)) {
+    for (const PixelRect& band : bands) draw(band);
   } else {
-    _drawers.Run(static_cast<int>(bands.size()), draw);
+    _drawers.Run(static_cast<int>(bands.size()), [&](int band) { draw(bands[band]); });
   }
-  _last = std::move(quads);
+}
+
+std::vector<PixelRect> PartialRasteriser::Draw(DrawList quads, const PixelTarget& target) {
+  const bool isSameTarget = _hasDrawn && _area == target.Area();
+  const std::vector<PixelRect> areas =
+      isSameTarget ? ChangedAreas(_last, quads, target.Area()) : std::vector{target.Area()};
   _area = target.Area();
+
+  // Quads that began every frame for a while are worth drawing once, apart, when more than a plain colour.
+  const std::size_t steadyCount = _hasDrawn ? SharedStart(_last, quads) : 0;
+  _steadyFrames = steadyCount == _lastSteadyCount ? _steadyFrames + 1 : 0;
+  std::size_t underlaid = UnderlaidIn(quads, target);
+  const auto steady = std::span(quads).first(steadyCount);
+  if (underlaid == 0 && _steadyFrames >= SteadyFramesBeforeUnderlay && !areas.empty() &&
+      std::ranges::any_of(steady, [](const Quad& quad) { return quad.Texture != nullptr; })) {
+    _underlay.Quads.assign(steady.begin(), steady.end());
+    _underlay.Pixels = Bitmap(target.Width, target.Height);
+    const PixelTarget under = PixelTarget::Of(_underlay.Pixels);
+    DrawBands({under.Area()}, [&](const PixelRect& band) { Rasterise(_underlay.Quads, under, band); });
+    underlaid = steadyCount;
+  }
+  _lastSteadyCount = steadyCount;
+
+  DrawBands(areas, [&](const PixelRect& band) {
+    // What the quads leave bare is black.
+    for (int y = band.Y; y < band.Bottom(); ++y) {
+      Pixel* row = target.Row(y) + band.X;
+      if (underlaid > 0) {
+        std::copy_n(_underlay.Pixels.Row(y) + band.X, band.Width, row);
+      } else {
+        std::fill_n(row, band.Width, Pixel{0});
+      }
+    }
+    Rasterise(std::span(quads).subspan(underlaid), target, band);
+  });
+  _last = std::move(quads);
   _hasDrawn = true;
   return areas;
 }

@@ -24,9 +24,25 @@ class PartialRasteriser {
   void Forget() { _hasDrawn = false; }
 
  private:
+  // The first quads of the frame, drawn whole over black. Where the last frames began with the same quads
+  // for a while, a redraw starts from their pixels and draws only the quads above them.
+  struct Underlay {
+    DrawList Quads;
+    Bitmap Pixels;
+  };
+
+  // How many of the first quads of `quads` the underlay has drawn: all of its own or none.
+  std::size_t UnderlaidIn(const DrawList& quads, const PixelTarget& target) const;
+  void DrawBands(const std::vector<PixelRect>& areas, const std::function<void(const PixelRect&)>& draw);
+
   DrawList _last;
   PixelRect _area;
   bool _hasDrawn = false;
+  // How many first quads the last frame shared with the one before it.
+  std::size_t _lastSteadyCount = 0;
+  // For how many frames in a row that count stayed the same.
+  int _steadyFrames = 0;
+  Underlay _underlay;
   BandDrawers _drawers{Helpers()};
 
   static int Helpers();

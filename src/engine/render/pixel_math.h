@@ -53,13 +53,29 @@ inline Pixels Over(Pixels top, Pixels bottom) {
   return Join(over(BlueAndRed(top), BlueAndRed(bottom)), over(GreenAndAlpha(top), GreenAndAlpha(bottom)));
 }
 
-// Lays a run of pixels, tinted, over `target`.
+// Whether all four pixels are wholly clear, or all wholly opaque.
+inline bool AreClear(Pixels pixels) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &pixels, sizeof halves);
+  return (halves[0] | halves[1]) == 0;
+}
+inline bool AreOpaque(Pixels pixels) {
+  std::uint64_t halves[2];
+  const Pixels alphas = pixels | 0x00FFFFFF;
+  std::memcpy(halves, &alphas, sizeof halves);
+  return (halves[0] & halves[1]) == ~std::uint64_t{0};
+}
+
+// Lays a run of pixels, tinted, over `target`. A clear pixel leaves the target as it is, whatever the tint,
+// and an opaque one hides it: `Over` comes to exactly that, so both skip it.
 inline void Blend(const Pixel* source, Pixel tint, Pixel* target, int count) {
   const Pixels tints = Pixels{} + tint;
   int i = 0;
   for (; i + PixelsAtOnce <= count; i += PixelsAtOnce) {
-    const Pixels top = tint == 0xFFFFFFFF ? Load(source + i) : Multiply(Load(source + i), tints);
-    Store(Over(top, Load(target + i)), target + i);
+    const Pixels texels = Load(source + i);
+    if (AreClear(texels)) continue;
+    const Pixels top = tint == 0xFFFFFFFF ? texels : Multiply(texels, tints);
+    Store(AreOpaque(top) ? top : Over(top, Load(target + i)), target + i);
   }
   for (; i < count; ++i) target[i] = Over(Multiply(Pixels{source[i]}, tints), Pixels{target[i]})[0];
 }

@@ -85,7 +85,7 @@ void Rasterise(const DrawList& quads, Bitmap& target) {
   Rasterise(quads, whole, whole.Area());
 }
 
-void Rasterise(const DrawList& quads, const PixelTarget& target, const PixelRect& area) {
+void Rasterise(std::span<const Quad> quads, const PixelTarget& target, const PixelRect& area) {
   Sampler sampler(target.Width);
   for (const Quad& quad : quads) Draw(quad, target, area, sampler);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 #include "engine/render/draw_list.h"
 
@@ -25,6 +26,6 @@ struct PixelTarget {
 // graphics card would. Every quad's clip must lie within `target`.
 void Rasterise(const DrawList& quads, Bitmap& target);
 // Draws only the pixels in `area`, each exactly as a drawing of the whole target would.
-void Rasterise(const DrawList& quads, const PixelTarget& target, const PixelRect& area);
+void Rasterise(std::span<const Quad> quads, const PixelTarget& target, const PixelRect& area);
 
 }  // namespace engine
