@@ -72,6 +72,17 @@ INSTANTIATE_TEST_SUITE_P(Ways, EveryCancelTest,
                                          Cancel{"Shuffle", "Guide/Body/Confirm/Cancel"},
                                          Cancel{"Shuffle", "Skills/Shuffle/Face/Armed/Cancel"}));
 
+TEST_F(HudSkillsTest, TheGuideTakesThePlaceOfTheCountersAndTheSettings) {
+  ASSERT_TRUE(CanPress("Controls/Corner/Settings"));
+  Press("Skills/Swap");
+  EXPECT_FALSE(CanPress("Controls/Corner/Settings"));
+  for (const auto& place : Hud()._guideTakesPlaceOf) EXPECT_EQ(place->Alpha, 0);
+
+  Press("Guide/Header/Close");
+  EXPECT_TRUE(CanPress("Controls/Corner/Settings"));
+  for (const auto& place : Hud()._guideTakesPlaceOf) EXPECT_EQ(place->Alpha, 1);
+}
+
 TEST_F(HudSkillsTest, OnlyShuffleIsConfirmedInTheGuidesBody) {
   for (const std::string skill : {"Swap", "GainOne", "Shuffle"}) {
     Press("Skills/" + skill);

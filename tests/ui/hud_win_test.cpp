@@ -92,11 +92,13 @@ TEST_F(HudWinSkipTest, ATapEndsTheCountOnceWithEveryMoveGranted) {
   ASSERT_TRUE(Hud().IsShowWinCalculatingAnim());
   // Some moves are counted, some tails and coins are in the air.
   Game().Frames(90);
+  EXPECT_TRUE(Hud()._coinWinAnim->IsIn("Counting")) << "the box of the counted coins is up";
   ASSERT_TRUE(Grants("rewardOnMove").empty());
 
   Game().Tap(Game().CellCenter(2, 2));
   Game().Frames(2);
   EXPECT_FALSE(Hud().IsShowWinCalculatingAnim());
+  EXPECT_TRUE(Hud()._coinWinAnim->IsIn("Away"));
   const std::vector<Grant> moveGrants = Grants("rewardOnMove");
   ASSERT_EQ(moveGrants.size(), 1u);
   // 29 moves of 30 are worth 290 coins, 10 each.

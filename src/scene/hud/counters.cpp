@@ -26,16 +26,10 @@ void BuildStarBar(Node& row, GamePlayHUD& hud) {
   const auto bar = Meter(row, "meter-fill-stars").At(66, 0).Named("StarBar");
   hud._starRewardProcess = bar;
 
-  for (std::size_t index = 0; index < Core::StarMarks().size(); ++index) {
-    const float mark = Core::StarMarks()[index];
+  for (const float mark : Core::StarMarks()) {
     Node& socket = kit::Icon(bar->Node(), &HudSprite("star-socket"), 58).At({mark, 0.5f}, {0, 3}).Node();
     Node& star = kit::Icon(socket, &HudSprite("star-gold"), 64).Scaled(0).Named("Star").Node();
     hud._rewardStars.emplace_back(star);
-    star.Add<Follow>([&hud, &star, index] {
-      if (star.Scale().x == 0 && Core::HasPassedStarMark(index, hud._starRewardProcess->Fill) &&
-          !Tweens::IsTweening(star))
-        hud.RewardBoxAnim(star);
-    });
   }
 }
 

@@ -38,11 +38,7 @@ void BuildHud(Node& root) {
   hud._comboFxHolder = HudLayout::Row(root, "ComboWords", layout.BoardMiddle - 150, 0);
 
   BuildSkillGuide(root, hud, layout);
-  // The guide takes the place of the upper rows.
-  root.Add<Follow>([&hud, counters, corner] {
-    counters->Alpha = corner->Alpha = 1 - hud._guideHolder->Alpha;
-    corner->BlocksPointer = !hud._guideHolder->BlocksPointer;
-  });
+  hud._guideTakesPlaceOf = {counters, corner};
 
   BuildSettings(root, hud);
   const auto overlay = HiddenLayer(root, "TopOverlay");

@@ -109,7 +109,6 @@ void BuildWinCount(Node& parent, Node& ladder, GamePlayHUD& hud, const HudLayout
              })
       .OnInteger("counting", 0, "Away")
       .OnInteger("counting", 1, "Counting");
-  parent.Add<Follow>([&hud, &anim] { anim.SetInteger("counting", hud.IsShowWinCalculatingAnim()); });
 }
 
 }  // namespace scene

@@ -18,12 +18,13 @@ void BuildPriceTag(Node& face, Core::SkillBtn& skill) {
   const auto tag = HudPicture(face, "tag-price").Sized({136, 44}).At(0, -62);
   const auto coin = kit::Icon(tag.Node(), "coin", 38).At(Anchor::Left, {22, 0});
   skill._cost = kit::Text(tag.Node(), "", kit::Heading(26));
-  tag.Node().Add<Follow>([&skill, tag, coin] {
-    const bool isFree = skill.IsFree();
+  const auto showLabel = [&skill, tag, coin](bool isFree) {
     tag->Sprite = &HudSprite(isFree ? "tag-free" : "tag-price");
     coin.Node().SetActive(!isFree);
     skill._cost->Node().SetSize({isFree ? 116 : 84, 36}).SetOffset({isFree ? 0 : 16, 1});
-  });
+  };
+  showLabel(skill.IsFree());
+  skill.LabelChanged.Add(showLabel);
   skill._amountFreeSkillText = skill._cost;
 }
 

@@ -25,6 +25,12 @@ void GamePlayHUD::OnFirstFrame() {
   HideUIGuideSkill();
 }
 
+void GamePlayHUD::OnLateFrame() {
+  GiveWayToSkillGuide();
+  GrowPassedStars();
+  _coinWinAnim->SetInteger("counting", _isShowWinCalculatingAnim);
+}
+
 void GamePlayHUD::OnDestroy() {
   auto& events = GameDirector::Events();
   events.RemoveEventHandler<&GamePlayHUD::HandleBoardActionEvent>(this);

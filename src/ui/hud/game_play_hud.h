@@ -45,6 +45,7 @@ class GamePlayHUD : public View {
   Handle<SkillBtn> _btnGainOneLevel;
   Handle<Image> _comboProcess;
   Handle<Image> _starRewardProcess;
+  // One for each mark of the bar, in its order. Each grows once the bar has passed its mark.
   std::vector<Handle<engine::Node>> _rewardStars;
   // Takes the triggers "ShowSetting", "ShowMoreMove", "CloseMoreMove" and "Idle".
   Handle<StateMachine> _anim;
@@ -65,6 +66,7 @@ class GamePlayHUD : public View {
   std::vector<Handle<CardItem>> _cardItems;
   Handle<Group> _overlayComboRewardHolder;
   Handle<engine::Node> _cardHolderMini;
+  // Takes the integer "counting", 1 while the count of a win runs.
   Handle<StateMachine> _coinWinAnim;
   Handle<Label> _coinWinAmount;
   Handle<Group> _tapToSkipGroup;
@@ -82,6 +84,8 @@ class GamePlayHUD : public View {
   Handle<Label> _guideSkillBtnOkText;
   Handle<Button> _guideSkillBtnCancelHeader;
   Handle<Button> _guideSkillBtnCancelFooter;
+  // The guide takes their place: they fade as it shows, and let the pointer through meanwhile.
+  std::vector<Handle<Group>> _guideTakesPlaceOf;
 
   void Render() override;
   void OnHideComplete() override;
@@ -101,6 +105,7 @@ class GamePlayHUD : public View {
 
  protected:
   void OnFirstFrame() override;
+  void OnLateFrame() override;
   void OnDestroy() override;
 
  private:
@@ -123,6 +128,8 @@ class GamePlayHUD : public View {
   void SetupTargetObjs();
   void ResetTargetObjs();
   void OnStarRewardChange();
+  void GrowPassedStars();
+  void GiveWayToSkillGuide();
 
   // --- The out-of-moves prompt: game_play_hud_prompt.cpp.
   void HandleBoardMoveCompeleted(BoardAction action);

@@ -4,6 +4,7 @@
 #include "ui/gui_manager.h"
 #include "ui/hud/game_play_hud.h"
 #include "ui/hud/hud_support.h"
+#include "ui/hud/star_marks.h"
 
 namespace Core {
 
@@ -83,6 +84,14 @@ void GamePlayHUD::OnStarRewardChange() {
   if (_starRewardProcess->Fill == target || _starRewardTween.IsPlaying()) return;
   // A change that comes meanwhile waits for the next render.
   _starRewardTween = _starRewardProcess->FillTo(target, AnimTime()).Ease(Easing::OutSine);
+}
+
+void GamePlayHUD::GrowPassedStars() {
+  for (std::size_t i = 0; i < std::min(_rewardStars.size(), StarMarks().size()); ++i) {
+    engine::Node& star = *_rewardStars[i];
+    if (star.Scale().x == 0 && HasPassedStarMark(i, _starRewardProcess->Fill) && !Tweens::IsTweening(star))
+      RewardBoxAnim(star);
+  }
 }
 
 void GamePlayHUD::RewardBoxAnim(engine::Node& box) {

@@ -96,6 +96,13 @@ void GamePlayHUD::HandleCastSkill(BoardAction action, const std::string& query) 
   }
 }
 
+void GamePlayHUD::GiveWayToSkillGuide() {
+  for (const Handle<Group>& place : _guideTakesPlaceOf) {
+    place->Alpha = 1 - _guideHolder->Alpha;
+    place->BlocksPointer = !_guideHolder->BlocksPointer;
+  }
+}
+
 void GamePlayHUD::ShowUIGuideSkill(Skill skill) {
   _guideHolder->Alpha = 0;
   FadeGuidePart(*_guideHolder, true);

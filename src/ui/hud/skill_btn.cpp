@@ -40,6 +40,7 @@ void SkillBtn::UpdateTextCost(const SkillDefinition& def) {
       _isFree ? ChargesText(_amountSkillInventoryForFx) : StringUtil::FormatNumber(PriceOf(def));
   _amountFreeSkillText->SetText(text);
   _cost->SetText(text);
+  LabelChanged(_isFree);
 }
 
 void SkillBtn::UpdateTextFxAmountSkillInventory() {

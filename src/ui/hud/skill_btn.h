@@ -5,6 +5,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/signal.h"
 #include "ui/hud/press_guard.h"
 
 namespace Core {
@@ -31,6 +32,8 @@ class SkillBtn : public Component {
 
   // The label shows charges rather than a price.
   bool IsFree() const { return _isFree; }
+  // Raised whenever the label is written, with IsFree.
+  Signal<bool> LabelChanged;
 
  protected:
   void OnFirstFrame() override;
