@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/ability_handler.h"
+#include "board/board_controller.h"
 #include "board/combo_handler.h"
 #include "board/purchase_manager.h"
 #include "board/star_reward_handler.h"
@@ -31,10 +32,6 @@ namespace {
 
 using namespace Core;
 
-constexpr float HalfViewHeight = 5.5f;
-// What the board and its rim need across the screen, in world units.
-constexpr float BaseWidth = 6.1875f;
-
 // Connects to the log viewer as soon as there is a player's record to keep its address in.
 class LogViewerLink : public Component {
  public:
@@ -61,7 +58,8 @@ Camera& AddCamera(Node& root, const char* name) {
   // A screen narrower than 9:16 shows the whole width from the start. The board widens its cameras only by
   // the width that they miss, which on 9:21 would leave the pool's rim off the screen's edges.
   const Vec2 screen = PerRun<Screen>().Size();
-  camera.SetOrthographicSize(std::max(HalfViewHeight, BaseWidth / 2 * screen.y / screen.x));
+  camera.SetOrthographicSize(std::max(BoardController::OrthographicSizeDefault,
+                                      BoardController::GameBaseWidth / 2 * screen.y / screen.x));
   camera.Background = Color::Hex(0x0B5566);
   return camera;
 }

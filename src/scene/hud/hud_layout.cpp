@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/board_controller.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/per_run.h"
 #include "scene/hud/hud_parts.h"
@@ -13,8 +14,9 @@ namespace {
 // The board and the camera's view of it, in world units.
 // The outer stones of the pool's rim stand 0.42 beyond its cells.
 constexpr float PoolHalfSize = 2.8f + 0.42f;
-constexpr float PoolDrop = 0.85f;
-constexpr Vec2 SmallestView{6.1875f, 11};
+constexpr float PoolDrop = Core::BoardController::DefaultMaginTop;
+constexpr Vec2 SmallestView{Core::BoardController::GameBaseWidth,
+                            2 * Core::BoardController::OrthographicSizeDefault};
 
 // What the three upper rows need when they stand close together, from the top edge to the pool's rim. The
 // bottom of the status row, the top and bottom of the moves' buoy and the top and bottom of the meters stand
