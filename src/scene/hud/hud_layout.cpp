@@ -65,8 +65,11 @@ kit::Part<Image> GoalIcon(Node& parent, float size) {
   // A ground tile fills its square, and so stands within the socket's rim.
   Node& inset = holder.AddChild("Inset").Stretch();
   const auto icon = kit::Icon(inset, nullptr, size);
-  holder.Add<Follow>([socket, &inset, icon] {
+  holder.Add<Follow>([socket, &inset, icon, shown = static_cast<const Sprite*>(nullptr)]() mutable {
+    // Looked up again only when the goal shows another sprite; none shows with no socket, at full size.
     const Sprite* sprite = icon->Sprite;
+    if (sprite == shown) return;
+    shown = sprite;
     const bool isDebuff = sprite && Atlas::Load("Status").Find(sprite->Name) == sprite;
     const bool isGround = sprite && Atlas::Load("Ground").Find(sprite->Name) == sprite;
     socket.Node().SetActive(isDebuff || isGround);
