@@ -2,11 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "board/board_controller.h"
+#include "board/combo_handler.h"
+#include "core/events/query.h"
+#include "core/game_controller.h"
 #include "core/game_director.h"
 #include "core/pooling/spawn_manager.h"
 #include "engine/canvas/placement.h"
+#include "engine/platform/screen.h"
 #include "engine/render/drawable.h"
+#include "engine/scene/per_run.h"
 #include "hud_game.h"
+#include "playtest/buttons.h"
 #include "ui/gui_manager.h"
 
 namespace hud_test {
@@ -92,6 +98,36 @@ TEST_F(HudPromptTest, TheHandLiesUnderTheShadeOfEveryDialogOverTheLevel) {
     Press(press);
     EXPECT_LT(DrawnDepth(hand), DrawnDepth(Require(dialog->FindNode("Shade"), "a shade"))) << press;
   }
+}
+
+TEST_F(HudPromptTest, ALastMoveThatFillsTheComboBarLeavesOnlyTheCardsToPressUntilOneIsTaken) {
+  // Four pairs merge at once, which fills the bar that is two points short.
+  Play("2 2 . . / 4 4 . . / 8 8 . . / 16 16 . .", "goals 1 x 2048; moves 1");
+  GameDirector::Instance().ComboHandler().SetupComboPoint(70);
+  Game().Swipe(playtest::SwipeDirection::Left);
+  Game().Settle();
+  ASSERT_EQ(Board().GetMoveLeft(), 0);
+  ASSERT_TRUE(CanPress("Cards/Hand/Card1")) << Reachable();
+  Post(UIAction::SetComboCard,
+       {Query::Pair("skillId1", 1), Query::Pair("skillId2", 1), Query::Pair("skillId3", 1)});
+
+  for (const playtest::ButtonSpot& button : playtest::ReachableButtons(PerRun<Screen>().Height))
+    EXPECT_NE(button.Path.find("/Cards/Hand/Card"), std::string::npos)
+        << button.Path << " works under the cards";
+  EXPECT_TRUE(GameDirector::Instance().GameController().IsPause());
+  if (HandsShown() > 0) {
+    const Node& shade =
+        Require(Hud()._overlayComboRewardHolder->Node().FindNode("Shade"), "the cards' shade");
+    EXPECT_LT(DrawnDepth(HandShown()), DrawnDepth(shade));
+  }
+
+  Press("Cards/Hand/Card2");
+  Game().Settle();
+  EXPECT_EQ(Charges(Skill::Swap), 1) << "the card was given";
+  EXPECT_FALSE(GameDirector::Instance().GameController().IsPause());
+  EXPECT_TRUE(IsBannerUp()) << "the player is asked for more moves once the card is taken";
+  EXPECT_EQ(HandsShown(), 1);
+  EXPECT_TRUE(CanPress("Skills/FiveMove")) << Reachable();
 }
 
 TEST_F(HudPromptTest, TheHandGoesWithTheHudWhenThePlayerLeavesTheLevel) {

@@ -144,6 +144,7 @@ void GamePlayHUD::OnCloseComboCardCompleted() {
   // What changed while the HUD was frozen, such as coins granted or goals landed, shows now rather than at
   // the next change.
   Render();
+  if (Board().CanMove() && Board().GetMoveLeft() <= 0) CheckBuyMoreMove();
 }
 
 }  // namespace Core

@@ -26,8 +26,10 @@ void GamePlayHUD::HandleBoardMoveCompeleted(BoardAction action) {
 }
 
 void GamePlayHUD::CheckBuyMoreMove() {
-  // The last move may have met the goals.
-  if (Board().IsWaitingWin()) return;
+  // The last move may have met the goals. It may also have filled the combo bar: the banner's end would let
+  // the skills and the settings work under the cards, and a card may hold more moves, so the panel asks again
+  // when it closes.
+  if (Board().IsWaitingWin() || _isShowComboCard) return;
   _anim->SetTrigger("ShowMoreMove");
   ShowOutOfMovePointer();
 }
