@@ -10,6 +10,8 @@
 #include "core/game_controller.h"
 #include "core/game_director.h"
 #include "core/util/string_util.h"
+#include "engine/canvas/placement.h"
+#include "engine/render/drawable.h"
 #include "hud_game.h"
 #include "ui/gui_manager.h"
 #include "ui/win/reward_item.h"
@@ -114,6 +116,45 @@ TEST_F(HudWinSkipTest, ATapEndsTheCountOnceWithEveryMoveGranted) {
                                   [](const std::string& query) { return query.ends_with("popup=Win"); }),
             1);
   EXPECT_EQ(GUIManager::State().CurrentPopup, ViewType::Win);
+}
+
+// The HUD's parts that are drawn and seen over the nearest picture of the win screen.
+std::vector<std::string> HudPartsOverTheWinScreen() {
+  const Node& win = Win().Node();
+  const Node& hud = HudGame::Hud().Node();
+  std::optional<Depth> winDepth;
+  std::vector<std::pair<Depth, std::string>> hudParts;
+  VisitPlacedNodes([&](const Node& node, const Placement& placement) {
+    const auto* drawable = node.Find<Drawable>();
+    if (!drawable || placement.Alpha <= 0) return true;
+    const Depth depth = placement.DepthOf(drawable->SortingOrder);
+    if (node.IsUnder(win)) winDepth = std::max(winDepth.value_or(depth), depth);
+    if (node.IsUnder(hud)) hudParts.emplace_back(depth, node.Name());
+    return true;
+  });
+  std::vector<std::string> over;
+  for (const auto& [depth, name] : hudParts)
+    if (winDepth && depth > *winDepth) over.push_back(name);
+  return over;
+}
+
+TEST_F(HudWinSkipTest, SettingsOpenedAsTheWinningSwipeResolvesGiveWayToTheCountAndItsSkip) {
+  Play(OneSwipeFromWinning, Settings(30));
+  Game().Swipe(playtest::SwipeDirection::Left);
+  // The pieces are still sliding together.
+  ASSERT_FALSE(GameDirector::Instance().BoardController().IsWaitingWin());
+  Game().Press("HUDPlay/Controls/Corner/Settings");
+  ASSERT_TRUE(Hud()._anim->IsIn("Open")) << "the gear takes the press before the pieces meet";
+  for (int frame = 0; frame < 600 && !Hud().IsShowWinCalculatingAnim(); ++frame) Game().Frames(1);
+  ASSERT_TRUE(Hud().IsShowWinCalculatingAnim());
+  Game().Frames(30);
+
+  Game().Tap(Game().CellCenter(2, 2));
+  Game().Frames(2);
+  EXPECT_FALSE(Hud().IsShowWinCalculatingAnim()) << "the first tap skips the count";
+  Game().Settle();
+  ASSERT_EQ(GUIManager::State().CurrentPopup, ViewType::Win);
+  EXPECT_EQ(HudPartsOverTheWinScreen(), std::vector<std::string>{});
 }
 
 TEST_F(HudWinSkipTest, AQuitPressedWhileTheWinIsOnItsWayIsIgnored) {

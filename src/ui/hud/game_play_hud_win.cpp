@@ -51,6 +51,9 @@ int GamePlayHUD::CalculateTotalRewardCoinPerMove() {
 void GamePlayHUD::ShowWinCalculatingAnim() {
   _isFreezeData = true;
   CloseComboCard();
+  // The settings would keep the tap that skips from the board's touch layer, and their dialog is drawn over
+  // the win screen.
+  _anim->SetTrigger("Idle");
   _moveLeft = Board().GetMoveLeft();
   _winCoin = 0;
   _coinWinAmount->SetText(Grouped(0));
