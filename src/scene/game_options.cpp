@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <sstream>
 
+#include "engine/net/web_address.h"
+
 namespace scene {
 namespace {
 
@@ -22,8 +24,10 @@ void ParseSize(const std::string& text, engine::AppSettings& settings) {
   settings.Height = height;
 }
 
+// Read as the services will read it, so that an address that is accepted is one that they can use. The
+// address itself is left out of the line, since it may hold a line break.
 std::string CheckWebAddress(const std::string& url) {
-  return url.starts_with("http://") || url.starts_with("https://") ? "" : "expected an http or https address";
+  return engine::IsWebAddress(url) ? "" : "expected an http or https address such as http://127.0.0.1:8080/";
 }
 
 }  // namespace
