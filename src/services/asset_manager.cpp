@@ -120,7 +120,8 @@ Routine AssetManager::Refresh() {
   co_await DownloadFiles();
 }
 
-// Goes on past a file that fails: it stays pending, and the next start fetches it again.
+// Goes on past a file that fails or is refused: it stays pending, and the next start fetches it again. A
+// server that gives no answer at all ends the refresh, leaving the rest pending too.
 Routine AssetManager::DownloadFiles() {
   if (_downloadUrls.empty()) co_return;
   for (;;) {
@@ -137,6 +138,13 @@ Routine AssetManager::DownloadFiles() {
 
     const std::size_t remaining = _downloadUrls.size();
     if (remaining == 0) break;
+    // Every further file would wait out its own time-out while the loading panel shows. They stay due, and
+    // the next start asks again.
+    if (_isServerSilent) {
+      CoreLogger::LogWarning(
+          fmt::format("The data server does not answer; {} files wait for the next start", remaining));
+      break;
+    }
     if (!_downloadResult) continue;
     CoreLogger::Log(fmt::format("downloadUrls.Count: {}", remaining));
     UpdateLoadingUI(remaining == 1 ? 100 : 0, item.LocalPath + "...");
@@ -147,6 +155,7 @@ Routine AssetManager::DownloadFiles() {
 // Ends after the first attempt. A retry that succeeds later still stores its file.
 Routine AssetManager::DownloadAndSaveToFile(std::string url, Store store) {
   _downloadResult = false;
+  _isServerSilent = false;
   if (url.empty()) co_return;
   // The address comes from the network: whatever is not the web is not asked for at all.
   if (!IsWebAddress(url)) {
@@ -163,7 +172,11 @@ Routine AssetManager::DownloadAndSaveToFile(std::string url, Store store) {
     if (!isStored) WarnOfFailure(url);
     if (manager) manager->_downloadResult = isStored;
   };
-  co_await DownloadFileUtil::Instance().OnDownloadFile(url, std::move(onResult), TimeOut, MaxRetries);
+  const auto onFirstFailure = [manager = Handle(this)](const HttpResponse& answer) {
+    if (manager) manager->_isServerSilent = answer.IsNetworkError;
+  };
+  co_await DownloadFileUtil::Instance().OnDownloadFile(url, std::move(onResult), TimeOut, MaxRetries,
+                                                       onFirstFailure);
 }
 
 std::optional<MainConfigs> AssetManager::InitDefaultMainConfig() {

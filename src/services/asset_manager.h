@@ -36,6 +36,8 @@ class AssetManager : public Component {
 
   std::deque<ConfigItem> _downloadUrls;
   bool _downloadResult = false;
+  // The last download's first attempt had no answer at all: it timed out, or the network failed.
+  bool _isServerSilent = false;
 };
 
 }  // namespace Core

@@ -7,15 +7,15 @@
 namespace Core {
 
 Routine DownloadFileUtil::OnDownloadFile(std::string url, DownloadCallback resultCallback, int secondTimeout,
-                                         int maxRetry) {
+                                         int maxRetry, FailureCallback onFirstFailure) {
   if (url.empty()) throw std::invalid_argument("url is null or empty url: " + url);
   if (secondTimeout < 0) secondTimeout = 1;
   if (!ResourceLoaderManager::Instance().PushToQueue(url, std::move(resultCallback))) co_return;
-  co_await OnDownloadFileRoutine(url, secondTimeout, maxRetry, 0);
+  co_await OnDownloadFileRoutine(url, secondTimeout, maxRetry, 0, std::move(onFirstFailure));
 }
 
 Routine DownloadFileUtil::OnDownloadFileRoutine(std::string url, int secondTimeout, int maxRetry,
-                                                int retryCount) {
+                                                int retryCount, FailureCallback onFailure) {
   ExtraInfoDownload result{ResourceLoaderManager::Instance().GetWWW(url), 0, retryCount};
   if (result.www) {
     ResourceLoaderManager::Instance().DispathQueue(url, &result);
@@ -33,6 +33,7 @@ Routine DownloadFileUtil::OnDownloadFileRoutine(std::string url, int secondTimeo
 
   if (result.www->IsNetworkError || result.www->IsHttpError) {
     CoreLogger::LogError(result.www->Error + " url: " + url);
+    if (onFailure) onFailure(*result.www);
     RetryAttempDownloadFile(url, secondTimeout, maxRetry, retryCount);
     co_return;
   }

@@ -7,9 +7,13 @@ namespace Core {
 
 class DownloadFileUtil : public Singleton<DownloadFileUtil> {
  public:
+  // Is told the answer of a first attempt that failed, before its retries begin.
+  using FailureCallback = std::function<void(const HttpResponse&)>;
+
   // Ends after the first attempt, or at once when the URL is being fetched already. Unless that attempt
   // succeeded or was the only one, the callback comes later. Throws when the URL is empty.
-  Routine OnDownloadFile(std::string url, DownloadCallback resultCallback, int secondTimeout, int maxRetry);
+  Routine OnDownloadFile(std::string url, DownloadCallback resultCallback, int secondTimeout, int maxRetry,
+                         FailureCallback onFirstFailure = {});
 
   float TotalDownloadedBytes = 0;
 
@@ -18,7 +22,8 @@ class DownloadFileUtil : public Singleton<DownloadFileUtil> {
   // Seconds between two looks for a free slot.
   static constexpr float waitDownloadProcess = 0.1f;
 
-  Routine OnDownloadFileRoutine(std::string url, int secondTimeout, int maxRetry, int retryCount);
+  Routine OnDownloadFileRoutine(std::string url, int secondTimeout, int maxRetry, int retryCount,
+                                FailureCallback onFailure = {});
   void RetryAttempDownloadFile(const std::string& url, int secondTimeout, int maxRetry, int retryCount);
 
   int currentDownloadProcess = 0;

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include "board/board_controller.h"
 #include "core/game_const.h"
@@ -138,6 +139,38 @@ TEST_F(Download, AFileThatAKillInterruptedIsFetchedAtTheNextStart) {
   GameRun game(Player);
   ASSERT_TRUE(game.ReachHome());
   EXPECT_EQ(CurrentLevelMoves(), 31);
+}
+
+TEST_F(Download, AServerThatFallsSilentAfterTheManifestLeavesTheRestDueForTheNextStart) {
+  MainConfigs offered = Server.Manifest();
+  Server.Install(Player, offered);
+  std::vector<std::string> files;
+  std::map<std::string, Reply> silence;
+  for (ConfigItem& item : offered.ConfigFiles) {
+    item.Version = 2;
+    files.push_back(item.LocalPath);
+    silence[item.LocalPath] = {.Manner = Manner::Held};
+  }
+  {
+    GameRun game(Player);
+    Server.Publish(offered, silence);
+    // The first file's time-out tells that the server has gone quiet, and no other file waits out its own.
+    ASSERT_TRUE(game.ReachHome());
+    // Its retries go on in the background.
+    const std::vector<std::string> fetched = Server.Fetched();
+    EXPECT_THAT(std::set(fetched.begin(), fetched.end()),
+                testing::UnorderedElementsAre(Core::GameConst::MainGameConfigFileName, files.front()));
+  }
+
+  // The files after the silent one were never asked for, and are due all the same.
+  Server.Publish(offered);
+  const std::size_t fetchedBefore = Server.Fetched().size();
+  GameRun game(Player);
+  ASSERT_TRUE(game.ReachHome());
+  std::vector<std::string> fetched = Server.Fetched();
+  fetched.erase(fetched.begin(), fetched.begin() + static_cast<std::ptrdiff_t>(fetchedBefore));
+  files.insert(files.begin(), Core::GameConst::MainGameConfigFileName);
+  EXPECT_EQ(fetched, files);
 }
 
 // A sheet answered with status 200 is stored only when it is a sheet of its kind. One that is not stays due,
