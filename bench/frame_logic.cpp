@@ -1,7 +1,6 @@
 // The game's logic frame by frame, without drawing: from Home through the busiest 7x7 level to its end and
 // back Home, as a returning player. Each round plays in a fresh folder under TMPDIR, whose file system
 // decides what the disk syncs of the saved record cost: TMPDIR=/dev/shm sets them aside.
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,8 @@
 
 namespace {
 
-// The simple player's seeds are tried in turn until one wins the level.
+// The simple player's seeds are tried in turn until one wins the level, whose win screen is then part of
+// the round. When a change of balance lets none of them win, the first one plays its round to the loss.
 constexpr std::uint64_t SeedsToTry = 20;
 
 struct Round {
@@ -42,11 +42,11 @@ Round PlayRound(std::uint64_t seed) {
   return round;
 }
 
-std::uint64_t WinningSeed() {
+std::uint64_t SeedToPlay() {
   static const std::uint64_t seed = [] {
     for (std::uint64_t seed = 1; seed <= SeedsToTry; ++seed)
       if (PlayRound(seed).Won) return seed;
-    throw std::runtime_error("the simple player wins the level with none of the seeds tried");
+    return std::uint64_t{1};
   }();
   return seed;
 }
@@ -55,9 +55,11 @@ void LevelFromHomeAndBack(benchmark::State& state) {
   bench::FrameRecord frames, framesOnCore;
   double realSeconds = 0;
   int swipes = 0;
-  const std::uint64_t seed = WinningSeed();
+  bool won = false;
+  const std::uint64_t seed = SeedToPlay();
   for (auto _ : state) {
     Round round = PlayRound(seed);
+    won = round.Won;
     for (double frame : round.Frames.Milliseconds()) frames.Add(frame);
     for (double frame : round.FramesOnCore.Milliseconds()) framesOnCore.Add(frame);
     realSeconds += round.RealSeconds;
@@ -67,6 +69,7 @@ void LevelFromHomeAndBack(benchmark::State& state) {
   framesOnCore.Report(state, "on_core_");
   state.counters["level"] = bench::BusiestLevel();
   state.counters["seed"] = static_cast<double>(seed);
+  state.counters["won"] = won;
   state.counters["swipes"] = swipes;
   // Game time over the real time that the frames took, the autoplay's choices included.
   state.counters["times_real_time"] =

@@ -24,7 +24,7 @@ TEST_F(GameData, LoadsEverythingAndTheCurrentLevel) {
   ASSERT_TRUE(Init());
   EXPECT_TRUE(GameDirector::GameDataManager().IsLoaded());
   EXPECT_EQ(GameDataManager::LevelDefinition()->LevelName, "3");
-  EXPECT_EQ(GameDataManager::BoardObjectDefinitions().size(), 22);
+  EXPECT_EQ(GameDataManager::BoardObjectDefinitions().size(), Catalogue.Objects.size());
   EXPECT_EQ(GameDataManager::GetSkillDefinitions().size(), 6);
 
   // Every change of the player's record loads the current level anew.
@@ -44,15 +44,16 @@ TEST_F(GameData, LooksKindsUpByTheirPlaceInTheList) {
   const int count = static_cast<int>(GameDataManager::BoardObjectDefinitions().size());
   EXPECT_EQ(GameDataManager::GetBoardObjById(-1), nullptr);
   EXPECT_EQ(GameDataManager::GetBoardObjById(count), nullptr);
-  EXPECT_EQ(GameDataManager::GetBoardObjById(count - 1)->Name, "gate-vertical");
+  EXPECT_EQ(GameDataManager::GetBoardObjById(count - 1)->Name, Catalogue.Objects.back().Name);
   EXPECT_EQ(GameDataManager::GetEmptyBoardObjectDefinition()->Value, 0);
   const int debuffs = static_cast<int>(GameDataManager::DebuffDefinitions().size());
   EXPECT_EQ(GameDataManager::GetDebuffDefinitionById(debuffs), nullptr);
   EXPECT_EQ(GameDataManager::GetDebuffDefinitionById(debuffs - 1)->Id, debuffs - 1);
 
-  EXPECT_EQ(GameDataManager::GetEnviromentDefinitionById(4)->Name, "kelp1");
-  EXPECT_EQ(GameDataManager::GetEnviromentDefinitionById(40), nullptr);
-  EXPECT_EQ(GameDataManager::GetEnviromentDefinitions().size(), 7);
+  const int grounds = static_cast<int>(Catalogue.Grounds.size());
+  EXPECT_EQ(GameDataManager::GetEnviromentDefinitions().size(), grounds);
+  EXPECT_EQ(GameDataManager::GetEnviromentDefinitionById(4)->Name, Catalogue.Grounds[4].Name);
+  EXPECT_EQ(GameDataManager::GetEnviromentDefinitionById(grounds), nullptr);
   EXPECT_EQ(GameDataManager::GetCollectableObjByGoal({GoalType::Enviroment, 4, 1}),
             GameDataManager::GetEnviromentDefinitionById(4));
   EXPECT_EQ(GameDataManager::GetCollectableObjByGoal({GoalType::DebuffFx, 2, 1}),
@@ -198,10 +199,10 @@ TEST_F(GameData, UsesTheShippedCopyOfAnUnreadableDownload) {
   PlayerAt(1);
   ASSERT_TRUE(Init());
   EXPECT_EQ(GameDataManager::LevelDefinition()->LimitMoves, 20);
-  EXPECT_EQ(GameDataManager::BoardObjectDefinitions().size(), 22);
-  EXPECT_GT(GameDataManager::DebuffDefinitions().size(), 1);
+  EXPECT_EQ(GameDataManager::BoardObjectDefinitions().size(), Catalogue.Objects.size());
+  EXPECT_EQ(GameDataManager::DebuffDefinitions().size(), Catalogue.Debuffs.size());
   EXPECT_EQ(GameDataManager::GetSkillDefinitions().size(), 6);
-  EXPECT_EQ(GameDataManager::GetEnviromentDefinitions().size(), 7);
+  EXPECT_EQ(GameDataManager::GetEnviromentDefinitions().size(), Catalogue.Grounds.size());
   EXPECT_THAT(GameDataManager::GetSkillCostByTemplate(SkillCostTemplate::Swap),
               ElementsAre(400, 600, 800, 1000));
   for (const auto& [file, bytes, reason] : downloads)
@@ -216,8 +217,14 @@ TEST_F(GameData, PassesOverALevelThatNoBoardCanBeBuiltFrom) {
     breakIt(level);
     return level;
   };
+  // The first ids past the ends of the lists.
+  const int noObject = static_cast<int>(Catalogue.Objects.size());
+  const int noGround = static_cast<int>(Catalogue.Grounds.size());
+  const auto noKind = [](const char* list, int id) {
+    return fmt::format("there is no {} kind {}", list, id);
+  };
   const struct {
-    const char* Fault;
+    std::string Fault;
     LevelDefinition Level;
   } cases[] = {
       {"it has no board", broken([](auto& l) { l.BoardDefinition.reset(); })},
@@ -227,15 +234,16 @@ TEST_F(GameData, PassesOverALevelThatNoBoardCanBeBuiltFrom) {
       {"its BoardSize is absurd", broken([](auto& l) { l.BoardDefinition->BoardSize = 100'000; })},
       {"its BoardSize is absurd", broken([](auto& l) { l.BoardDefinition->BoardSize = 0; })},
       {"its CellSize is absurd", broken([](auto& l) { l.BoardDefinition->CellSize = -1; })},
-      {"there is no BoardObject kind 22",
-       broken([](auto& l) { l.CellDefinitions[1][1].BoardObjectId = 22; })},
+      {noKind("BoardObject", noObject),
+       broken([=](auto& l) { l.CellDefinitions[1][1].BoardObjectId = noObject; })},
       {"there is no DebuffFx kind -1", broken([](auto& l) { l.CellDefinitions[0][3].DebuffId = -1; })},
-      {"there is no Enviroment kind 9", broken([](auto& l) { l.CellDefinitions[3][0].EnviromentId = 9; })},
+      {noKind("Enviroment", noGround),
+       broken([=](auto& l) { l.CellDefinitions[3][0].EnviromentId = noGround; })},
       {"a root lies outside the grid", broken([](auto& l) {
          l.CellDefinitions[0][0].Root = Cell{0, 4};
        })},
       {"it has no goals", broken([](auto& l) { l.Goals.clear(); })},
-      {"there is no BoardObject kind 30", broken([](auto& l) { l.Goals[0].Id = 30; })},
+      {noKind("BoardObject", noObject + 8), broken([=](auto& l) { l.Goals[0].Id = noObject + 8; })},
       {"it has no merge sprites", broken([](auto& l) { l.MergeItemsName.clear(); })},
       {"it has no refill control", broken([](auto& l) { l.LevelControlData.reset(); })},
       {"there is no BoardObject kind -4", broken([](auto& l) {

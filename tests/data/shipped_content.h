@@ -25,10 +25,9 @@ class ShippedContent : public DataFolders {
   using Levels = std::map<int, LevelDefinition>;
 
   ShippedContent() {
-    const pack::Catalogue catalogue = pack::Catalogue::Load(pack::ProjectContentFolder());
     const DataFiles::GameFiles& game = DataFiles::Game();
-    Put(Shipped(game.BoardObjects.Path), Encode(game.BoardObjects.Key, catalogue.Objects));
-    Put(Shipped(game.Debuffs.Path), Encode(game.Debuffs.Key, catalogue.Debuffs));
+    Put(Shipped(game.BoardObjects.Path), Encode(game.BoardObjects.Key, Catalogue.Objects));
+    Put(Shipped(game.Debuffs.Path), Encode(game.Debuffs.Key, Catalogue.Debuffs));
     game.ForEachSheet([this](const auto& sheet) {
       Put(Streaming(sheet.Path), Contents(pack::SheetSource(pack::ProjectContentFolder(), sheet.Path)));
     });
@@ -77,6 +76,9 @@ class ShippedContent : public DataFolders {
   }
 
   static GameContent& Content() { return PerRun<GameContent>(); }
+
+  // The project's kinds, so that a test follows them as they grow.
+  const pack::Catalogue Catalogue = pack::Catalogue::Load(pack::ProjectContentFolder());
 };
 
 }  // namespace Core

@@ -1,5 +1,7 @@
 #include "services/data_server.h"
 
+#include <fmt/format.h>
+
 #include "core/events/events.h"
 #include "core/game_const.h"
 #include "data/game_data_manager.h"
@@ -18,6 +20,8 @@ std::string Replace(std::string text, const std::string& from, const std::string
   if (at == std::string::npos) throw std::logic_error("No " + from + " in the text");
   return text.replace(at, from.size(), to);
 }
+
+std::string LimitMoves(const auto& moves) { return fmt::format("\"LimitMoves\":{}", moves); }
 
 }  // namespace
 
@@ -76,10 +80,17 @@ std::string DataServer::Encode(const MainConfigs& manifest) {
   return engine::KeyedSaveFile::Encode({{GameConst::MainGameConfigKey, engine::ToStoredText(manifest)}});
 }
 
+// Level 1 comes first.
 std::string LevelFileWithMoves(int moves) {
-  // Level 1 comes first.
-  return Replace(DataServer::ShippedBytes("Levels/Level.bytes"), "\"LimitMoves\":25",
-                 "\"LimitMoves\":" + std::to_string(moves));
+  return Replace(DataServer::ShippedBytes("Levels/Level.bytes"), LimitMoves(ShippedLevelMoves()),
+                 LimitMoves(moves));
+}
+
+int ShippedLevelMoves() {
+  const std::string level = DataServer::ShippedBytes("Levels/Level.bytes");
+  const std::size_t at = level.find(LimitMoves(""));
+  if (at == std::string::npos) throw std::logic_error("The shipped levels have no move limit");
+  return std::stoi(level.substr(at + LimitMoves("").size()));
 }
 
 int CurrentLevelMoves() { return GameDataManager::LevelDefinition()->LimitMoves; }

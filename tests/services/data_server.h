@@ -52,6 +52,8 @@ class DataServer {
 
 // The level file with level 1 given a different move limit.
 std::string LevelFileWithMoves(int moves);
+// The move limit of level 1 in the shipped level file.
+int ShippedLevelMoves();
 int CurrentLevelMoves();
 
 }  // namespace services_test

@@ -27,6 +27,9 @@ ConfigItem& EntryOf(MainConfigs& manifest, const std::string& localPath) {
   throw std::logic_error("No entry for " + localPath);
 }
 
+// A newer version of the file than the installed one.
+void Raise(ConfigItem& item) { ++item.Version; }
+
 struct Download : testing::Test {
   std::string Stored(const std::string& localPath) const {
     return engine::Files::Read(Player + "/" + localPath);
@@ -42,7 +45,7 @@ TEST_F(Download, AnUpdateArrivesAndIsPlayed) {
   const auto& actions = support::UIActionLog::Start();
   MainConfigs manifest = Server.Manifest();
   Server.Install(Player, manifest);
-  EntryOf(manifest, LevelFile).Version = 2;
+  Raise(EntryOf(manifest, LevelFile));
   Server.Publish(manifest, {{LevelFile, {LevelFileWithMoves(31)}}});
 
   ASSERT_TRUE(game.ReachHome());
@@ -63,7 +66,7 @@ TEST_F(Download, EachFileButTheLastReportsItsPathAndTheLastCompletes) {
   MainConfigs manifest = Server.Manifest();
   Server.Install(Player, manifest);
   // One raised version, and two files that the player's folder has lost.
-  EntryOf(manifest, LevelFile).Version = 2;
+  Raise(EntryOf(manifest, LevelFile));
   std::filesystem::remove(Player + "/Table/SkillDefinitions.csv");
   std::filesystem::remove(Player + "/Definitions/DebuffDefinition.bytes");
   Server.Publish(manifest);
@@ -85,7 +88,7 @@ TEST_F(Download, WithoutAnAddressTheGameAsksNobody) {
   ASSERT_TRUE(game.ReachHome());
   EXPECT_THAT(ProgressIn(actions),
               ElementsAre(Progress{1, "Start Downloading..."}, Progress{100, "Completed"}));
-  EXPECT_EQ(CurrentLevelMoves(), 25);
+  EXPECT_EQ(CurrentLevelMoves(), ShippedLevelMoves());
   EXPECT_FALSE(engine::Files::Exists(Player + "/" + Core::GameConst::MainGameConfigFileName));
 }
 
@@ -100,8 +103,8 @@ TEST_F(Download, AWriteThatTheDiskRefusesIsAFailedDownload) {
     // A folder stands where the file would go, and no rename can replace it.
     std::filesystem::remove(Player + "/" + blocked);
     std::filesystem::create_directories(Player + "/" + blocked + "/in-the-way");
-    EntryOf(offered, blocked).Version = 2;
-    EntryOf(offered, LevelFile).Version = 2;
+    Raise(EntryOf(offered, blocked));
+    Raise(EntryOf(offered, LevelFile));
     Server.Publish(offered, {{blocked, {newer}}, {LevelFile, {LevelFileWithMoves(31)}}});
 
     ASSERT_TRUE(game.ReachHome());
@@ -129,7 +132,7 @@ TEST_F(Download, AFileThatAKillInterruptedIsFetchedAtTheNextStart) {
   {
     GameRun game(Player);
     Server.Install(Player, offered);
-    EntryOf(offered, LevelFile).Version = 2;
+    Raise(EntryOf(offered, LevelFile));
     Server.Publish(offered, {{LevelFile, {.Body = LevelFileWithMoves(31), .Manner = Manner::Held}}});
     ASSERT_TRUE(game.StepUntil([this] { return Server.Fetched().size() == 2; }));
     EXPECT_EQ(Stored(Core::GameConst::MainGameConfigFileName), DataServer::Encode(offered));
@@ -197,7 +200,7 @@ TEST_P(SheetImpostor, IsRefusedAndFetchedAgainAtTheNextStart) {
   Server.Install(Player, offered);
   std::map<std::string, Reply> replies{{LevelFile, {LevelFileWithMoves(31)}}, {lastFile, {dearerGainOne}}};
   for (const std::string& sheet : sheets) replies[sheet] = {GetParam().Body};
-  for (ConfigItem& item : offered.ConfigFiles) item.Version = 2;
+  for (ConfigItem& item : offered.ConfigFiles) Raise(item);
   Server.Publish(offered, replies);
   {
     GameRun game(Player);
@@ -254,7 +257,7 @@ TEST_F(Download, EachFailureLeavesItsTextInTheDiagnostics) {
     const support::CoreLogCapture diagnostics;
     MainConfigs offered = Server.Manifest();
     Server.Install(player, offered);
-    EntryOf(offered, LevelFile).Version = 2;
+    Raise(EntryOf(offered, LevelFile));
     Server.Publish(offered, {{failing, answer}});
     ASSERT_TRUE(game.ReachHome());
     for (const std::string& text : texts)
@@ -299,7 +302,7 @@ struct ServerFailure : Download, testing::WithParamInterface<Failure> {
     Server.Install(Player, installed);
 
     MainConfigs offered = installed;
-    EntryOf(offered, LevelFile).Version = 2;
+    Raise(EntryOf(offered, LevelFile));
     std::map<std::string, Reply> replies;
     if (!GetParam().IsDown) replies[failing] = GetParam().Answer;
     Server.Publish(offered, replies);
@@ -314,7 +317,7 @@ TEST_P(ServerFailure, OfTheManifestLeavesEverythingAsItWas) {
   ASSERT_TRUE(game.ReachHome());
   EXPECT_EQ(Stored(Core::GameConst::MainGameConfigFileName), DataServer::Encode(installed));
   EXPECT_EQ(Stored(LevelFile), DataServer::ShippedBytes(LevelFile));
-  EXPECT_EQ(CurrentLevelMoves(), 25);
+  EXPECT_EQ(CurrentLevelMoves(), ShippedLevelMoves());
   EXPECT_THAT(Server.Fetched(), testing::Not(testing::Contains(LevelFile)));
 }
 
@@ -324,12 +327,12 @@ TEST_P(ServerFailure, OfADataFileKeepsItsCopyAndTheNextStartFetchesIt) {
     PublishFailing(LevelFile);
     ASSERT_TRUE(game.ReachHome());
     EXPECT_EQ(Stored(LevelFile), DataServer::ShippedBytes(LevelFile));
-    EXPECT_EQ(CurrentLevelMoves(), 25);
+    EXPECT_EQ(CurrentLevelMoves(), ShippedLevelMoves());
   }
 
   // The server mends its ways. The manifest is the same, but the file has not arrived yet.
   MainConfigs offered = Server.Manifest();
-  EntryOf(offered, LevelFile).Version = 2;
+  Raise(EntryOf(offered, LevelFile));
   Server.Publish(offered, {{LevelFile, {LevelFileWithMoves(31)}}});
   GameRun game(Player);
   ASSERT_TRUE(game.ReachHome());
@@ -367,11 +370,11 @@ TEST_P(Hostile, EntriesAreRefusedAsFailedDownloads) {
   MainConfigs offered = Server.Manifest();
   Server.Install(Player, offered);
   ConfigItem& first = offered.ConfigFiles.front();
-  first.Version = 2;
+  Raise(first);
   first.LocalPath = GetParam().LocalPath.empty() ? first.LocalPath : GetParam().LocalPath;
   if (first.LocalPath.starts_with("/")) first.LocalPath = Folder / first.LocalPath.substr(1);
   first.Data = GetParam().Address.empty() ? Server.Web.Url("/zandor42/Data/intruder") : GetParam().Address;
-  EntryOf(offered, LevelFile).Version = 2;
+  Raise(EntryOf(offered, LevelFile));
   Server.Publish(offered, {{"intruder", {intruder}}, {LevelFile, {LevelFileWithMoves(31)}}});
 
   ASSERT_TRUE(game.ReachHome());
