@@ -8,14 +8,12 @@
 namespace Core {
 namespace {
 
-// Combos larger than this earn its points.
-constexpr int LargestCombo = 5;
-
 void PostComboPoint(float point) { Post(UIAction::ComboPointChange, {Query::Pair("point", point)}); }
 
 }  // namespace
 
 void ComboHandler::OnCreate() {
+  SetComboPoints(BuiltInComboPoint);
   EventManager& events = GameDirector::Events();
   events.AddEventHandler<&ComboHandler::OnUIAction>(this);
   events.AddEventHandler<&ComboHandler::Dispatch>(this);
@@ -52,8 +50,12 @@ void ComboHandler::OnRemoteConfigReady(const OnRemoteConfigReadyEvent&) {
     _comboIndex = std::min(_comboIndex, static_cast<int>(_fullComboPoint.size()) - 1);
   }
   const auto points = AnalyticsManager::GetJsonConfig<std::vector<int>>("ComboPoint");
-  if (points.size() != 4) return;
-  for (int size = 2; size <= LargestCombo; ++size) _comboToPoint[size] = static_cast<float>(points[size - 2]);
+  if (points.size() == BuiltInComboPoint.size()) SetComboPoints(points);
+}
+
+void ComboHandler::SetComboPoints(const auto& points) {
+  for (int size = SmallestCombo; size <= LargestCombo; ++size)
+    _comboToPoint[size] = static_cast<float>(points[size - SmallestCombo]);
 }
 
 void ComboHandler::ComboCount(BoardAction action, const std::string& query) {
@@ -64,7 +66,7 @@ void ComboHandler::ComboCount(BoardAction action, const std::string& query) {
 void ComboHandler::OnBoardDispatchCompleted(BoardAction action, const std::string&) {
   if (action != BoardAction::DispatchCompleted) return;
   const int combo = static_cast<int>(std::exchange(_cells, {}).size());
-  if (combo < 2) return;
+  if (combo < SmallestCombo) return;
 
   Post(UIAction::ShowComboFx, {Query::Pair("combo", std::min(combo, LargestCombo))});
   const auto points = _comboToPoint.find(combo);

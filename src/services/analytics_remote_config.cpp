@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "board/combo_handler.h"
 #include "board/level_reward_skills.h"
 #include "core/events/events.h"
 #include "core/game_director.h"
@@ -56,8 +57,9 @@ void OnActivated(bool /*changed*/) {
 const std::map<std::string, std::any>& AnalyticsManager::RemoteDefaultConfigs() {
   static const std::map<std::string, std::any> defaults{
       {"MoveReward", 300},
-      {"ComboLevel", Numbers{6, 7, 8, 9, 10}},
-      {"ComboPoint", Numbers{1, 1, 2, 2}},
+      {"ComboLevel",
+       Numbers(ComboHandler::BuiltInFullComboPoint.begin(), ComboHandler::BuiltInFullComboPoint.end())},
+      {"ComboPoint", Numbers(ComboHandler::BuiltInComboPoint.begin(), ComboHandler::BuiltInComboPoint.end())},
       {"AddCardSkillBeginLevel", LevelRewardSkills::DefaultRemoteConfig()},
   };
   return defaults;

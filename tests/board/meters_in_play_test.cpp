@@ -1,4 +1,5 @@
 #include "board/ability_handler.h"
+#include "board/combo_handler.h"
 #include "board/star_reward_handler.h"
 #include "board_table.h"
 #include "core/game_controller.h"
@@ -64,11 +65,11 @@ TEST(MetersInPlay, ASwipeWithTwoMergesIsAComboOnTheBar) {
   table.Play("2 2 . . / 4 4 . . / 8 . . . / . . . .", "goals 1 x 64");
   UIActionLog& log = UIActionLog::Start();
   const auto takeMeters = [&log] { return log.Take({UIAction::ShowComboFx, UIAction::ComboPointChange}); };
+  const float need = GameDirector::Instance().ComboHandler().PointsNeeded();
   table.Swipe(Left);
-  // The first bar is full at 6 points, and a combo of 2 earns 1.
-  EXPECT_THAT(takeMeters(),
-              testing::ElementsAre("ShowComboFx?combo=2",
-                                   "ComboPointChange?point=" + Query::Pair("", 1.f / 6).substr(1)));
+  const float fill = ComboHandler::BuiltInComboPoint.front() / need;
+  EXPECT_THAT(takeMeters(), testing::ElementsAre("ShowComboFx?combo=2", "ComboPointChange?point=" +
+                                                                            Query::Pair("", fill).substr(1)));
   table.Swipe(Up);
   EXPECT_THAT(takeMeters(), testing::IsEmpty()) << table.Picture();
 }

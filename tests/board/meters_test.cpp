@@ -34,6 +34,14 @@ class Meters : public StartedGame {
       combos.push_back(Query::GetInt("combo", query));
     return combos;
   }
+  // The bar as it ships: the points that fill it at a level, the last one repeating, and those of a combo.
+  static float Need(std::size_t level) {
+    const auto& needs = ComboHandler::BuiltInFullComboPoint;
+    return static_cast<float>(needs[std::min(level, needs.size() - 1)]);
+  }
+  static float PointsOf(int combo) {
+    return static_cast<float>(ComboHandler::BuiltInComboPoint.at(combo - ComboHandler::SmallestCombo));
+  }
   // The points that the actions of that kind carried.
   std::vector<float> TakePoints(UIAction action) {
     std::vector<float> points;
@@ -43,45 +51,46 @@ class Meters : public StartedGame {
 };
 
 TEST_F(Meters, AComboIsTwoMergesOrMoreInOneSwipe) {
-  const struct {
-    int Merges;
-    std::vector<int> ComboFx;
-    float Points;
-  } cases[] = {
-      {0, {}, 0}, {1, {}, 0}, {2, {2}, 1}, {3, {3}, 1}, {4, {4}, 2}, {5, {5}, 2}, {6, {5}, 2}, {16, {5}, 2},
-  };
-  for (const auto& [merges, comboFx, points] : cases) {
+  // The effect shows a combo's size and the combo earns the points of that size, up to the largest.
+  for (const int merges : {0, 1, 2, 3, ComboHandler::LargestCombo, ComboHandler::LargestCombo + 1, 16}) {
+    const int size = std::min(merges, ComboHandler::LargestCombo);
     StartLevel();
     Step(merges);
     Step(2);
-    std::vector<int> fx = comboFx;
+    std::vector<int> fx;
+    if (merges >= 2) fx.push_back(size);
     fx.push_back(2);
     EXPECT_EQ(TakeComboFx(), fx) << merges << " merges";
-    // The bar of the first level fills at 6 points.
-    std::vector<float> fill{(points + 1) / 6};
-    if (points > 0) fill.insert(fill.begin(), points / 6);
+    const float points = merges < 2 ? 0 : PointsOf(size);
+    std::vector<float> fill{(points + PointsOf(2)) / Need(0)};
+    if (points > 0) fill.insert(fill.begin(), points / Need(0));
     EXPECT_THAT(TakePoints(UIAction::ComboPointChange), testing::Pointwise(FloatEq(), fill))
         << merges << " merges";
   }
 }
 
 TEST_F(Meters, AFullBarMovesToTheNextLevelAndLosesWhatIsAbove) {
-  for (int swipe = 0; swipe < 2; ++swipe) Step(4);
-  EXPECT_THAT(TakePoints(UIAction::ComboPointChange), ElementsAre(FloatEq(2.f / 6), FloatEq(4.f / 6)));
-  Step(2);
+  // Swipes of four merges up to the first swipe that fills the bar, which loses what goes above it.
+  std::vector<float> fills;
+  float points = 0;
+  for (; points + PointsOf(4) < Need(0); points += PointsOf(4)) {
+    Step(4);
+    fills.push_back((points + PointsOf(4)) / Need(0));
+  }
+  EXPECT_THAT(TakePoints(UIAction::ComboPointChange), testing::Pointwise(FloatEq(), fills));
   Step(4);
-  EXPECT_THAT(TakePoints(UIAction::ComboPointChange), ElementsAre(FloatEq(5.f / 6), 1, 0));
+  EXPECT_THAT(TakePoints(UIAction::ComboPointChange), ElementsAre(1, 0));
   Step(2);
-  EXPECT_THAT(TakePoints(UIAction::ComboPointChange), ElementsAre(FloatEq(1.f / 7)));
+  EXPECT_THAT(TakePoints(UIAction::ComboPointChange), ElementsAre(FloatEq(PointsOf(2) / Need(1))));
 
-  // The bars need 6, 7, 8, 9 and 10 points; the last one repeats.
+  // Each bar needs its own points; the last one repeats.
   StartLevel();
-  for (const int need : {6, 7, 8, 9, 10, 10}) {
-    std::vector<float> points;
-    for (int swipe = 0; swipe * 2 < need; ++swipe) Step(5);
-    points = TakePoints(UIAction::ComboPointChange);
+  for (std::size_t level = 0; level <= ComboHandler::BuiltInFullComboPoint.size(); ++level) {
+    const float need = Need(level);
+    for (float filled = 0; filled < need; filled += PointsOf(5)) Step(5);
+    const std::vector<float> points = TakePoints(UIAction::ComboPointChange);
     ASSERT_THAT(points, testing::SizeIs(testing::Ge(2))) << need;
-    EXPECT_THAT(points.front(), FloatEq(2.f / need)) << need;
+    EXPECT_THAT(points.front(), FloatEq(std::min(1.f, PointsOf(5) / need))) << need;
     EXPECT_THAT(std::vector(points.end() - 2, points.end()), ElementsAre(1, 0)) << need;
   }
 }
@@ -94,7 +103,8 @@ TEST_F(Meters, ALevelStartEmptiesTheBarAndTheTutorialCanFillIt) {
   EXPECT_THAT(TakeComboFx(), IsEmpty());
   GameDirector::Instance().ComboHandler().SetupComboPoint(50);
   Step(2);
-  EXPECT_THAT(TakePoints(UIAction::ComboPointChange), ElementsAre(FloatEq(0.5f), FloatEq(4.f / 6)));
+  EXPECT_THAT(TakePoints(UIAction::ComboPointChange),
+              ElementsAre(FloatEq(0.5f), FloatEq(0.5f + PointsOf(2) / Need(0))));
 }
 
 TEST_F(Meters, StarsComeFromSwipesThatMergedAndFromMovesLeft) {

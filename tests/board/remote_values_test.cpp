@@ -42,6 +42,11 @@ class LateRemoteValues : private HeldValues, public StartedGame {
     Post(UIAction::Play);
     ForgetPosted();
   }
+  // What a combo of that size fills of the first built-in bar.
+  static float BuiltInFill(int combo) {
+    return static_cast<float>(ComboHandler::BuiltInComboPoint.at(combo - ComboHandler::SmallestCombo)) /
+           ComboHandler::BuiltInFullComboPoint.front();
+  }
   std::vector<float> ComboAfter(int merges) {
     for (int merge = 0; merge < merges; ++merge)
       Post(BoardAction::MergeAt, {Query::Pair("row", 0), Query::Pair("col", merge)});
@@ -59,7 +64,7 @@ TEST_F(LateRemoteValues, ChargesAndTheComboBarFollowThemOnlyOnceTheyAreReady) {
     StartLevel(level);
     EXPECT_TRUE(Charges().empty()) << level;
   }
-  EXPECT_THAT(ComboAfter(3), ElementsAre(FloatEq(1.f / 6)));
+  EXPECT_THAT(ComboAfter(3), ElementsAre(FloatEq(BuiltInFill(3))));
 
   ReleaseValues();
   StartLevel(1);
@@ -86,7 +91,7 @@ TEST_F(LateRemoteValues, HandlersMadeAfterTheAnnouncementWaitForTheNextOne) {
 
   StartLevel(2);
   EXPECT_TRUE(Charges().empty());
-  EXPECT_THAT(ComboAfter(3), ElementsAre(FloatEq(1.f / 6)));
+  EXPECT_THAT(ComboAfter(3), ElementsAre(FloatEq(BuiltInFill(3))));
 
   GameDirector::Events().HandleEvent(OnRemoteConfigReadyEvent{});
   StartLevel(2);

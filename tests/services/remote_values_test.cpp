@@ -1,4 +1,5 @@
 #include "board/ability_handler.h"
+#include "board/combo_handler.h"
 #include "board/skill.h"
 #include "services/analytics_manager.h"
 #include "services/data_server.h"
@@ -23,13 +24,25 @@ int FreeCharges(int skillId) {
 // What the combo bar shows after a swipe with two merges, as the board reports one.
 float ComboBarAfterTwoMerges(const support::UIActionLog& actions) {
   using Core::BoardAction;
-  Core::Post(Core::UIAction::Play);
   Core::Post(BoardAction::MergeAt, {Core::Query::Pair("row", 0), Core::Query::Pair("col", 0)});
   Core::Post(BoardAction::MergeAt, {Core::Query::Pair("row", 0), Core::Query::Pair("col", 2)});
   Core::Post(BoardAction::DispatchCompleted);
   const std::vector<std::string> moves = actions.Posted({Core::UIAction::ComboPointChange});
   if (moves.empty()) throw std::logic_error("The combo bar did not move");
   return Core::Query::GetFloat("point", moves.back());
+}
+
+// The same at the start of a level.
+float ComboBarAfterFirstTwoMerges(const support::UIActionLog& actions) {
+  Core::Post(Core::UIAction::Play);
+  return ComboBarAfterTwoMerges(actions);
+}
+
+// The same with the bar as it ships.
+float BuiltInFillOfTwoMerges() {
+  using Core::ComboHandler;
+  return static_cast<float>(ComboHandler::BuiltInComboPoint.front()) /
+         ComboHandler::BuiltInFullComboPoint.front();
 }
 
 struct RemoteValues : testing::TestWithParam<Manner> {
@@ -45,14 +58,14 @@ TEST_P(RemoteValues, ChangeTheRewardTheComboBarAndTheCharges) {
   ASSERT_TRUE(game.ReachHome());
   if (GetParam() == Manner::Held) {
     EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), 300) << "the built-in value holds until the values come";
-    EXPECT_FLOAT_EQ(ComboBarAfterTwoMerges(actions), 1.f / 6);
+    EXPECT_FLOAT_EQ(ComboBarAfterFirstTwoMerges(actions), BuiltInFillOfTwoMerges());
     Server.Release();
   }
   ASSERT_TRUE(game.StepUntil([] { return AnalyticsManager::RemoteConfigLoaded(); }));
 
   EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), 77);
   EXPECT_EQ(AnalyticsManager::GetConfigIntValue("MoveReward"), 77);
-  EXPECT_FLOAT_EQ(ComboBarAfterTwoMerges(actions), 2.f / 4);
+  EXPECT_FLOAT_EQ(ComboBarAfterFirstTwoMerges(actions), 2.f / 4);
   ASSERT_TRUE(game.Play());
   EXPECT_EQ(FreeCharges(1), 3);
   EXPECT_EQ(FreeCharges(2), 0);
@@ -75,7 +88,7 @@ TEST(RemoteValuesFailing, LeaveTheBuiltInValuesForTheRun) {
     game.App().StepSeconds(1);
     EXPECT_FALSE(AnalyticsManager::RemoteConfigLoaded());
     EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), 300);
-    EXPECT_FLOAT_EQ(ComboBarAfterTwoMerges(actions), 1.f / 6);
+    EXPECT_FLOAT_EQ(ComboBarAfterFirstTwoMerges(actions), BuiltInFillOfTwoMerges());
     EXPECT_EQ(server.Requests().size(), 1) << "one fetch a run";
   }
 }
@@ -94,11 +107,49 @@ TEST(RemoteValuesOffline, TheBuiltInValuesHoldAndLevelsStartWithoutFreeCharges) 
   EXPECT_FALSE(AnalyticsManager::RemoteConfigLoaded());
   EXPECT_EQ(readyNotices, 0);
   EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), 300);
-  EXPECT_EQ(AnalyticsManager::GetJsonConfig<std::vector<int>>("ComboPoint"), (std::vector<int>{1, 1, 2, 2}));
   EXPECT_EQ(AnalyticsManager::GetConfigIntValue("NoSuchKey"), 0);
-  EXPECT_FLOAT_EQ(ComboBarAfterTwoMerges(actions), 1.f / 6);
+  EXPECT_FLOAT_EQ(ComboBarAfterFirstTwoMerges(actions), BuiltInFillOfTwoMerges());
   ASSERT_TRUE(game.Play());
   for (const int skillId : {1, 2, 3, 4}) EXPECT_EQ(FreeCharges(skillId), 0) << "skill " << skillId;
+}
+
+// A server that answers no values leaves every one at its default, and the defaults are the values that the
+// game plays with no server at all: the bar of each level fills after as many swipes, online and offline.
+TEST(RemoteValuesEmpty, PlayTheBuiltInComboBarAsTheGameWithoutAServerDoes) {
+  using Core::ComboHandler;
+  const auto swipesToFillEachBar = [](const support::UIActionLog& actions) {
+    std::vector<int> swipes;
+    Core::Post(Core::UIAction::Play);
+    for (std::size_t bar = 0; bar <= ComboHandler::BuiltInFullComboPoint.size(); ++bar) {
+      int count = 1;
+      while (ComboBarAfterTwoMerges(actions) != 0 && count < 100) ++count;
+      swipes.push_back(count);
+    }
+    return swipes;
+  };
+  std::vector<int> expected;
+  for (const int need : ComboHandler::BuiltInFullComboPoint)
+    expected.push_back((need + ComboHandler::BuiltInComboPoint.front() - 1) /
+                       ComboHandler::BuiltInComboPoint.front());
+  expected.push_back(expected.back());
+
+  for (const bool isOnline : {false, true}) {
+    SCOPED_TRACE(isOnline ? "online" : "offline");
+    engine::TempFolder folder;
+    support::WebServer server;
+    server.Serve("/values", Reply{.Body = "{}"});
+    GameRun game(folder / "player", {.ConfigUrl = isOnline ? server.Url("/values") : ""});
+    const auto& actions = support::UIActionLog::Start();
+    ASSERT_TRUE(game.ReachHome());
+    if (isOnline) {
+      ASSERT_TRUE(game.StepUntil([] { return AnalyticsManager::RemoteConfigLoaded(); }));
+    }
+    EXPECT_THAT(AnalyticsManager::GetJsonConfig<std::vector<int>>("ComboLevel"),
+                testing::ElementsAreArray(ComboHandler::BuiltInFullComboPoint));
+    EXPECT_THAT(AnalyticsManager::GetJsonConfig<std::vector<int>>("ComboPoint"),
+                testing::ElementsAreArray(ComboHandler::BuiltInComboPoint));
+    EXPECT_THAT(swipesToFillEachBar(actions), testing::ElementsAreArray(expected));
+  }
 }
 
 }  // namespace
