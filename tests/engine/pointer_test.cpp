@@ -32,9 +32,9 @@ TEST_F(Pointer, AClickNeedsPressAndReleaseOnTheSameButton) {
     Vec2 From, To;
     std::string Story;
   } cases[] = {
-      {{60, 60}, {60, 60}, "down up click "},  {{60, 60}, {140, 140}, "down up click "},
-      {{60, 60}, {10, 10}, "down up "},        {{10, 10}, {60, 60}, ""},
-      {{160, 60}, {60, 60}, "down up click "},
+      {{60, 60}, {60, 60}, "down up click "},   {{60, 60}, {62, 61}, "down up click "},
+      {{60, 60}, {10, 10}, "down up "},         {{10, 10}, {60, 60}, ""},
+      {{160, 60}, {162, 61}, "down up click "},
   };
   for (const auto& [from, to, story] : cases) {
     Input::Press(PointerDevice::Finger, from);
@@ -48,6 +48,30 @@ TEST_F(Pointer, AClickNeedsPressAndReleaseOnTheSameButton) {
   _canvas.Add<Group>().IsInteractable = false;
   Tap({60, 60});
   EXPECT_EQ(TakeStory(), "");
+}
+
+// As on a phone: a finger that travels farther than a tap does drags, even when it ends where it began.
+TEST_F(Pointer, APressThatTravelsClicksNothingYetStaysDownWhereNoDragTakesIt) {
+  AddButton(AddBox(_canvas, {50, 50}, {100, 100}));
+  PointerRelay& layer = AddBox(_canvas, {0, 200}, {200, 200}).Add<PointerRelay>();
+  layer.Down.Add([this] { _story += "press "; });
+  layer.Up.Add([this] { _story += "lift "; });
+  layer.Clicked.Add([this] { _story += "tap "; });
+  const struct {
+    std::vector<Vec2> Path;
+    std::string WhileDown, AtTheEnd;
+  } cases[] = {
+      {{{60, 60}, {140, 60}}, "down up ", ""},
+      {{{60, 60}, {140, 60}, {60, 60}}, "down up ", ""},
+      {{{100, 300}, {180, 300}}, "press ", "lift "},
+  };
+  for (const auto& [path, whileDown, atTheEnd] : cases) {
+    Press(path.front());
+    for (const Vec2 to : path) Move(to);
+    EXPECT_EQ(TakeStory(), whileDown);
+    Release(path.back());
+    EXPECT_EQ(TakeStory(), atTheEnd);
+  }
 }
 
 TEST_F(Pointer, TheTopmostSolidAreaIsHit) {
@@ -88,6 +112,7 @@ TEST_F(Pointer, HandlersMayVanishOrThrowInTheMiddleOfAPress) {
   node.SetActive(true);
   Press({5, 5});
   node.Destroy();
+  _app.Step();
   Release({90, 90});
   EXPECT_EQ(TakeStory(), "down ");
 

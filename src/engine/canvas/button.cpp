@@ -20,6 +20,9 @@ void Button::OnPointerDown(const PointerEvent&) {
   if (_isHeld) Held(true);
 }
 
+// The finger that drags on will not press it, so it looks released at once.
+void Button::OnClickCancelled(const PointerEvent& event) { OnPointerUp(event); }
+
 void Button::OnPointerUp(const PointerEvent&) {
   if (std::exchange(_isHeld, false)) Held(false);
 }

@@ -16,6 +16,7 @@ class Button : public HitArea, public PressHandler {
   bool CanBePressed() const;
 
   void OnPointerDown(const PointerEvent& event) override;
+  void OnClickCancelled(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   void OnClick(const PointerEvent& event) override;
 

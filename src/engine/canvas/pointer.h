@@ -32,8 +32,11 @@ class WorldRaycaster : public Component {};
 class PressHandler {
  public:
   virtual void OnPointerDown(const PointerEvent&) {}
+  // Once the press has travelled farther than a tap does. It is a drag now, and will not click; it stays
+  // down until OnPointerUp, unless a drag handler elsewhere takes it.
+  virtual void OnClickCancelled(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
-  // After OnPointerUp, when released over the same handler and no drag handler took the press.
+  // After OnPointerUp, when the press never travelled farther than a tap does and ends over the same handler.
   virtual void OnClick(const PointerEvent&) {}
 
  protected:

@@ -78,7 +78,7 @@ class Press {
   void End() {
     // One frame always lies between the last movement and the release, however slow that frame is.
     if (Clock::Time() - Clock::DeltaTime() - _movedAt > FlickSeconds) _event.Delta = Vec2{0};
-    const bool isClick = !_dragged.Owner() && _pressed.Owner() &&
+    const bool isClick = !_isPastThreshold && _pressed.Owner() &&
                          Handlers<PressHandler>(HitTest(_event.Position)).Owner() == _pressed.Owner();
     _pressed.TellAll(&PressHandler::OnPointerUp, _event);
     if (isClick) _pressed.TellRunning(&PressHandler::OnClick, _event);
@@ -86,12 +86,16 @@ class Press {
   }
 
  private:
+  // A press that travels this far is a drag, as on a phone: a swipe across a button never presses it.
   void BeginDrag() {
     _isPastThreshold = true;
     _dragged = Handlers<DragHandler>(_hit.Get());
-    // A button in a list lets go as soon as the list scrolls.
+    // A button in a list lets go as soon as the list scrolls. Any other handler keeps the press till it ends,
+    // as the board's touch layer follows the whole swipe.
     if (_dragged.Owner() && _dragged.Owner() != _pressed.Owner()) {
       std::exchange(_pressed, {}).TellAll(&PressHandler::OnPointerUp, _event);
+    } else {
+      _pressed.TellRunning(&PressHandler::OnClickCancelled, _event);
     }
     _dragged.TellRunning(&DragHandler::OnBeginDrag, _event);
   }
