@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
+#include <span>
 
 #include "data/definitions/enviroment_definition.h"
 #include "data/definitions/level_definition_override.h"
@@ -66,7 +66,7 @@ bool HasColumnsOf(std::string_view text) {
   constexpr auto& names = ColumnNames<Record>;
   const bool fits =
       SheetFormat<Record>::EndsInAList ? cells.size() > names.size() : cells.size() == names.size();
-  return fits && std::ranges::equal(names, cells | std::views::take(names.size()), {}, {}, PlainText::Trim);
+  return fits && std::ranges::equal(names, std::span(cells).first(names.size()), {}, {}, PlainText::Trim);
 }
 
 void ReadRow(CsvRow& row, EnviromentDefinition& record, const SpriteLookup& sprites);

@@ -8,7 +8,6 @@
 #include <glm/common.hpp>
 #include <mutex>
 #include <optional>
-#include <ranges>
 #include <stdexcept>
 #include <thread>
 
@@ -225,13 +224,15 @@ void SpriteCache::Keep(const AtlasPage& source, Page page) {
 
 void SpriteCache::DropIdlePages() {
   while (PixelCount() > _pixelBudget) {
-    const auto idle = [](auto& entry) { return !entry.second.IsAwaited; };
-    auto candidates = _pages | std::views::filter(idle);
-    const auto oldest =
-        std::ranges::min_element(candidates, {}, [](auto& entry) { return entry.second.LastDrawn; });
+    // The least lately drawn of the pages that nobody awaits.
+    auto oldest = _pages.end();
+    for (auto page = _pages.begin(); page != _pages.end(); ++page) {
+      const bool isOlder = oldest == _pages.end() || page->second.LastDrawn < oldest->second.LastDrawn;
+      if (!page->second.IsAwaited && isOlder) oldest = page;
+    }
     // A page of the last frame may be about to be drawn again.
-    if (oldest == candidates.end() || oldest->second.LastDrawn >= _frame - 1) return;
-    _pages.erase(oldest.base());
+    if (oldest == _pages.end() || oldest->second.LastDrawn >= _frame - 1) return;
+    _pages.erase(oldest);
   }
 }
 
