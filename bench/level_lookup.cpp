@@ -1,10 +1,11 @@
 // How long level lookups take with 120 levels in the downloaded level file: the file is parsed once, and
-// again only when it has changed on disk.
+// again only when it has changed on disk; and how long a downloaded one takes to be tried with the rest.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include "core/game_const.h"
 #include "core/game_director.h"
+#include "data/content_review.h"
 #include "data/game_content.h"
 #include "data/game_data_manager.h"
 #include "data/storage/data_files.h"
@@ -81,5 +82,14 @@ void LevelLookupOfAChangedFile(benchmark::State& state) {
   }
 }
 BENCHMARK(LevelLookupOfAChangedFile)->Unit(benchmark::kMicrosecond);
+
+// The check of a downloaded level file with the files that it works with, before it may replace the stored
+// one: every level read as it is and as it would be.
+void DownloadReview(benchmark::State& state) {
+  const World& world = TheWorld();
+  for (auto _ : state)
+    if (FindSpoilage(DataFiles::Game().Levels.Path, world.Text)) state.SkipWithError("the file is refused");
+}
+BENCHMARK(DownloadReview)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/logging/core_logger.h"
 #include "data/definitions/content_checks.h"
 #include "data/storage/stored_layouts.h"
+#include "data/storage/trial_copy.h"
 #include "engine/platform/folders.h"
 #include "engine/store/keyed_save_file.h"
 #include "engine/store/plain_text.h"
@@ -30,12 +31,14 @@ void LoadSheet(Table& table) {
   if (table.LoadedPath().empty()) throw ShippedDataError(table.FileName());
 }
 
-std::set<int> StoredLevelNumbers() {
+}  // namespace
+
+std::set<int> GameContent::StoredLevelNumbers() {
   std::set<int> numbers;
   for (const SaveType source : {SaveType::Cloud, SaveType::Resources}) {
     const std::string path = FileHandler::GetPath(DataFiles::Game().Levels.Path, source);
     try {
-      if (const auto file = KeyedSaveFile::Open(path))
+      if (const auto file = TrialCopy::OpenKeyed(path))
         for (const std::string& key : file->Keys())
           if (const std::optional<int> number = PlainText::ToInt(key)) numbers.insert(*number);
     } catch (const StoreError& failure) {
@@ -44,8 +47,6 @@ std::set<int> StoredLevelNumbers() {
   }
   return numbers;
 }
-
-}  // namespace
 
 ShippedDataError::ShippedDataError(const std::string& file)
     : std::runtime_error(

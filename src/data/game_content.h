@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
 #include "core/game_const.h"
 #include "data/definitions/board_object_definition.h"
@@ -34,6 +35,8 @@ struct GameContent {
   std::shared_ptr<LevelDefinition> ReadLevel(int number);
   // The nearest playable level at or below `number`, or else the first.
   int NearestLevel(int number);
+  // The numbers of the levels that either copy of the level file holds, playable or not.
+  static std::set<int> StoredLevelNumbers();
 
   std::vector<BoardObjectDefinition> BoardObjectDefinitions;
   std::vector<DebuffDefinition> DebuffDefinitions;

@@ -7,6 +7,7 @@
 #include "core/events/events.h"
 #include "core/game_director.h"
 #include "core/logging/core_logger.h"
+#include "data/content_review.h"
 #include "data/storage/data_files.h"
 #include "data/storage/file_handler.h"
 #include "data/storage/file_utilities.h"
@@ -62,8 +63,15 @@ bool StoreMainConfig(const std::string& bytes, const std::string& url, const Mai
 
 bool StoreDataFile(const std::string& bytes, const std::string& localPath) {
   // The path tells what the file must be, however it is spelled.
-  if (const auto fault = DataFiles::FindFault(std::filesystem::path(localPath).lexically_normal(), bytes)) {
+  const std::string path = std::filesystem::path(localPath).lexically_normal();
+  if (const auto fault = DataFiles::FindFault(path, bytes)) {
     CoreLogger::LogError(fmt::format("The download of {} cannot be read: {}", localPath, *fault));
+    return false;
+  }
+  // A file that reads well can still spoil the levels with the files that it works with: a list of kinds
+  // that the levels outgrow, a sheet of prices that ends early.
+  if (const auto spoilage = FindSpoilage(path, bytes)) {
+    CoreLogger::LogError(fmt::format("The download of {} is refused: {}", localPath, *spoilage));
     return false;
   }
   // A write that is held back leaves the file due until it is in place, so that one which never gets there is

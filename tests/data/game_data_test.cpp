@@ -242,6 +242,8 @@ TEST_F(GameData, PassesOverALevelThatNoBoardCanBeBuiltFrom) {
       {"a root lies outside the grid", broken([](auto& l) {
          l.CellDefinitions[0][0].Root = Cell{0, 4};
        })},
+      {"its cost is negative", broken([](auto& l) { l.Cost = -100; })},
+      {"it has no moves", broken([](auto& l) { l.LimitMoves = 0; })},
       {"it has no goals", broken([](auto& l) { l.Goals.clear(); })},
       {noKind("BoardObject", noObject + 8), broken([=](auto& l) { l.Goals[0].Id = noObject + 8; })},
       {"it has no merge sprites", broken([](auto& l) { l.MergeItemsName.clear(); })},

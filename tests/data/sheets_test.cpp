@@ -56,6 +56,7 @@ TEST(Sheets, ReadThePriceLadders) {
   EXPECT_EQ(Fault<SkillCostRecord>("3\n"), "line 3: column 2 is missing");
   EXPECT_EQ(Fault<SkillCostRecord>("3,10\n\n4,10\n"), "line 4: the line is empty");
   EXPECT_EQ(Fault<SkillCostRecord>("3,10,lots\n"), "line 3: column 3 should be an integer, not \"lots\"");
+  EXPECT_EQ(Fault<SkillCostRecord>("3,10\n4,-100,20\n"), "line 4: the price -100 is negative");
 }
 
 TEST(Sheets, ReadTheOverridesWithTheirOptionalColumns) {
@@ -80,6 +81,11 @@ TEST(Sheets, ReadTheOverridesWithTheirOptionalColumns) {
   EXPECT_THAT(full.RandomObjectIds, ElementsAre(0, 3, 0, 5, 7));
 
   EXPECT_EQ(Fault<LevelDefinitionOverride>("4,100,24\n"), "line 3: column 4 is missing");
+  // Cost and moves replace the level's own, so neither may make it absurd.
+  EXPECT_EQ(Fault<LevelDefinitionOverride>("4,-100,24,250\n"),
+            "line 3: column 2 should be a cost of 0 or more, not \"-100\"");
+  EXPECT_EQ(Fault<LevelDefinitionOverride>("4,100,0,250\n"),
+            "line 3: column 3 should be at least one move, not \"0\"");
   EXPECT_EQ(Fault<LevelDefinitionOverride>("4,100,24,250,Ground\n"),
             "line 3: column 5 should be a GoalType, not \"Ground\"");
   EXPECT_EQ(Fault<LevelDefinitionOverride>("4,100,24,250,,,,,,,,,,,,,fifty\n"),

@@ -65,6 +65,8 @@ void CheckLevel(const LevelDefinition& level, const KindLookup& hasKind) {
   Demand(board.CellSize >= 1 && board.CellSize <= LargestCellSize, "its CellSize is absurd");
   CheckGrid(level, hasKind);
 
+  Demand(level.Cost >= 0, "its cost is negative");
+  Demand(level.LimitMoves >= 1, "it has no moves");
   Demand(!level.Goals.empty(), "it has no goals");
   for (const GoalDefinition& goal : level.Goals) CheckKind(hasKind, goal.Type, goal.Id);
   Demand(!level.MergeItemsName.empty(), "it has no merge sprites");

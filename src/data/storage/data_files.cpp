@@ -5,6 +5,7 @@
 
 #include "data/definitions/content_checks.h"
 #include "data/storage/stored_layouts.h"
+#include "data/storage/trial_copy.h"
 #include "data/tables/sheet_formats.h"
 #include "engine/platform/log.h"
 #include "engine/store/keyed_save_file.h"
@@ -79,6 +80,7 @@ bool IsPlayerFile(std::string_view path) {
 }
 
 void ReportUnreadable(const std::string& fullPath, const std::string& reason) {
+  if (TrialCopy::IsUnderWay()) return;
   const std::string message = "Cannot read " + fullPath + ": " + reason;
   if (PerRun<ReportedFaults>().insert(message).second) engine::Log::Error(message);
 }

@@ -78,7 +78,8 @@ std::vector<std::string> PlayerFileNames();
 // One of those, or a backup, temporary or set-aside copy of one. `path` must be in normal form.
 bool IsPlayerFile(std::string_view path);
 
-// Logs that a file is passed over. Lookups repeat, so each fault is logged once a run.
+// Logs that a file is passed over. Lookups repeat, so each fault is logged once a run. A download on trial
+// logs nothing.
 void ReportUnreadable(const std::string& fullPath, const std::string& reason);
 
 }  // namespace Core::DataFiles

@@ -2,6 +2,7 @@
 
 #include "data/storage/data_files.h"
 #include "data/storage/file_utilities.h"
+#include "data/storage/trial_copy.h"
 #include "engine/store/keyed_save_file.h"
 
 namespace Core {
@@ -12,7 +13,7 @@ bool TryRead(const std::string& key, const std::string& path,
              const std::function<void(PropertyReader)>& read) {
   std::shared_ptr<const KeyedSaveFile> file;
   try {
-    file = KeyedSaveFile::Open(path);
+    file = TrialCopy::OpenKeyed(path);
     const std::optional<PropertyReader> value = file ? file->Find(key) : std::nullopt;
     if (value) read(*value);
     return value.has_value();

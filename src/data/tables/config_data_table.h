@@ -6,6 +6,7 @@
 #include "core/logging/core_logger.h"
 #include "data/storage/data_files.h"
 #include "data/storage/file_handler.h"
+#include "data/storage/trial_copy.h"
 #include "data/tables/index_field.h"
 #include "data/tables/sheet_formats.h"
 
@@ -56,10 +57,11 @@ class ConfigDataTable : public IConfigDataTable {
     for (const SaveType source : FileHandler::FromSources) {
       Clear();
       const std::string path = FileHandler::GetPath(_fileName, source);
-      if (!Files::Exists(path)) continue;
+      const std::optional<std::string> text = TrialCopy::ReadText(path);
+      if (!text) continue;
       isAnywhere = true;
       try {
-        LoadRecordsFrom(path);
+        LoadRecordsFromText(*text, path);
         if (!IsNullOrEmpty() || !SheetFormat<T>::NeedsRows) return;
         DataFiles::ReportUnreadable(path, "it has no rows");
       } catch (const StoreError& failure) {
@@ -70,11 +72,7 @@ class ConfigDataTable : public IConfigDataTable {
     if (!isAnywhere) CoreLogger::LogError("File does not exist in any sources: " + _fileName);
   }
   // Throws when the sheet breaks its format, and leaves the table empty.
-  void LoadRecordsFrom(const std::string& path) {
-    Clear();
-    SetRecords(ReadSheet<T>(Files::Read(path)));
-    _loadedPath = path;
-  }
+  void LoadRecordsFrom(const std::string& path) { LoadRecordsFromText(Files::Read(path), path); }
 
   // Both throw when the table has no rows, and so no index.
   T* FindRecordByIndex(const TKey& value) { return Index(1).First(value); }
@@ -85,6 +83,12 @@ class ConfigDataTable : public IConfigDataTable {
   void RebuildIndexField() { _index.emplace(_records, _primaryField); }
 
  private:
+  void LoadRecordsFromText(std::string_view text, const std::string& path) {
+    Clear();
+    SetRecords(ReadSheet<T>(text));
+    _loadedPath = path;
+  }
+
   const IndexField<T, TKey>& Index(int lookup) const {
     if (_index) return *_index;
     const std::string ending = _primaryFieldName.empty() ? "." : ": " + _primaryFieldName;

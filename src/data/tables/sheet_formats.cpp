@@ -1,5 +1,7 @@
 #include "data/tables/sheet_formats.h"
 
+#include <fmt/format.h>
+
 #include "core/pooling/spawn_manager.h"
 #include "data/definitions/sprite_path.h"
 #include "engine/store/plain_text.h"
@@ -59,8 +61,12 @@ void ReadRow(CsvRow& row, SkillDefinition& record, const SpriteLookup& sprites) 
 
 void ReadRow(CsvRow& row, LevelDefinitionOverride& record, const SpriteLookup&) {
   record.LevelName = row.Text();
+  // Both replace the level's own: a negative cost would pay the player to start, and no moves end the level
+  // before it begins.
   record.Cost = row.Int();
+  if (record.Cost < 0) row.Reject("a cost of 0 or more");
   record.LimitMoves = row.Int();
+  if (record.LimitMoves < 1) row.Reject("at least one move");
   record.CoinReward = row.Int();
   row.BeginOptionalColumns();
   ReadGoal(row, record.GoalType_1, record.GoalId_1, record.GoalAmount_1);
@@ -79,6 +85,9 @@ void ReadRow(CsvRow& row, LevelDefinitionOverride& record, const SpriteLookup&) 
 void ReadRow(CsvRow& row, SkillCostRecord& record, const SpriteLookup&) {
   record.Level = row.Int(-1);
   record.Cost = row.IntList();
+  // A negative price would pay the player for the purchase.
+  for (const int price : record.Cost)
+    if (price < 0) throw CsvError(row.Line(), fmt::format("the price {} is negative", price));
 }
 
 }  // namespace Core
