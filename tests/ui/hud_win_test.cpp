@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <map>
 
 #include "board/board_controller.h"
@@ -41,49 +43,107 @@ std::string Settings(int moves) { return "goals 1 x 4; reward 250; moves " + std
 
 struct Count {
   int Limit;
-  // All the moves left are worth this, rounded half to even, and each one the share of it truncated.
+  // All the moves left are worth this, rounded half to even.
   int Total;
-  int PerMove;
+  int SwapCharges;
 };
 
-void PrintTo(const Count& count, std::ostream* out) { *out << count.Limit - 1 << " of " << count.Limit; }
+void PrintTo(const Count& count, std::ostream* out) {
+  *out << count.Limit - 1 << " of " << count.Limit << " with " << count.SwapCharges << " charges";
+}
 
-class HudWinCountTest : public HudGame, public testing::WithParamInterface<Count> {};
+// The numbers that a counter read in turn, and its texts that were no well-formed number.
+struct Readings {
+  std::vector<std::int64_t> Numbers;
+  std::vector<std::string> Malformed;
 
-TEST_P(HudWinCountTest, GrantsTheMovesAndChargesAndTheScreenShowsTheUntruncatedTotal) {
+  void Read(const std::string& text) {
+    std::string digits;
+    std::ranges::copy_if(text, std::back_inserter(digits), [](char c) { return c != ','; });
+    const bool isNumber =
+        !digits.empty() && std::ranges::all_of(digits, [](char c) { return std::isdigit(c); });
+    const std::int64_t number = isNumber ? std::stoll(digits) : -1;
+    if (!isNumber || StringUtil::FormatNumber(number) != text) {
+      if (Malformed.empty() || Malformed.back() != text) Malformed.push_back(text);
+    } else if (Numbers.empty() || Numbers.back() != number) {
+      Numbers.push_back(number);
+    }
+  }
+};
+
+class HudWinCountTest : public HudGame, public testing::WithParamInterface<Count> {
+ protected:
+  // From a card of a full combo bar, as a player takes one.
+  void CollectSwapCharge() {
+    Post(UIAction::ComboPointChange, {"point=1"});
+    Game().Settle();
+    Post(UIAction::SetComboCard,
+         {Query::Pair("skillId1", 1), Query::Pair("skillId2", 1), Query::Pair("skillId3", 1)});
+    Press("Cards/Hand/Card1");
+  }
+};
+
+TEST_P(HudWinCountTest, TheWinScreenShowsWhatTheWinPaysAndItsBalanceCountsUpToIt) {
   const Count& count = GetParam();
   ASSERT_EQ(GamePlayHUD::RewardFactor(), 300);
   Play(OneSwipeFromWinning, Settings(count.Limit));
+  for (int charge = 0; charge < count.SwapCharges; ++charge) CollectSwapCharge();
+  if (count.SwapCharges > 0) {
+    ASSERT_EQ(Hud()._btnSwap->_cost->Text(), "Free X" + std::to_string(count.SwapCharges));
+  }
   const int chargeCoins = ChargeCoins();
-  const int moves = count.Limit - 1;
+  const std::int64_t start = GUIManager::State().UserLocalData()->Coin;
 
+  // The HUD's balance when the count ends and its grants come, and the win screen's from its first frame.
+  std::string hudAtTheGrants;
+  Readings winBalance;
+  std::vector<std::string> swapLabels;
   Game().Swipe(playtest::SwipeDirection::Left);
-  Game().Settle();
-  ASSERT_TRUE(GameDirector::Instance().GameController().IsWin());
+  Game().Settle(playtest::Driver::SettleLimitSeconds, [&] {
+    if (Grants("rewardOnMove").empty()) hudAtTheGrants = Hud()._currentCoin->Text();
+    if (Win().IsActive()) winBalance.Read(Win()._iconCoinText->Text());
+    const std::string& swap = Hud()._btnSwap->_cost->Text();
+    if (swapLabels.empty() || swapLabels.back() != swap) swapLabels.push_back(swap);
+  });
   ASSERT_EQ(GUIManager::State().CurrentPopup, ViewType::Win);
 
   const std::vector<Grant> moveGrants = Grants("rewardOnMove");
   ASSERT_EQ(moveGrants.size(), 1u);
-  EXPECT_EQ(moveGrants[0].Coins, moves * count.PerMove);
+  EXPECT_EQ(moveGrants[0].Coins, count.Total) << "no coin of the moves is lost to rounding";
   const std::vector<Grant> chargeGrants = Grants("rewardOnSkillInventory");
   ASSERT_EQ(chargeGrants.size(), 1u);
   EXPECT_EQ(chargeGrants[0].Coins, chargeCoins);
-  EXPECT_EQ(Hud()._coinWinAmount->Text(), StringUtil::FormatNumber(moves * count.PerMove + chargeCoins))
-      << "the coins counted in this win";
-  EXPECT_EQ(Hud()._moveCount->Text(), "0");
-
-  EXPECT_EQ(Win()._rewardItem->_amount->Text(), StringUtil::FormatNumber(count.Total + 250));
   const std::vector<Grant> levelGrants = Grants("levelReward");
   ASSERT_EQ(levelGrants.size(), 1u);
   EXPECT_EQ(levelGrants[0].Coins, 250);
-  EXPECT_EQ(GUIManager::State().UserLocalData()->Coin, 20000 + moves * count.PerMove + chargeCoins + 250);
+
+  if (count.Total > 0) {
+    EXPECT_EQ(hudAtTheGrants, StringUtil::FormatNumber(start + count.Total + chargeCoins))
+        << "the count adds up to what it grants";
+  }
+  EXPECT_EQ(Hud()._coinWinAmount->Text(), StringUtil::FormatNumber(count.Total + chargeCoins));
+  EXPECT_EQ(Hud()._moveCount->Text(), "0");
+  EXPECT_EQ(Win()._rewardItem->_amount->Text(), StringUtil::FormatNumber(count.Total + chargeCoins + 250))
+      << "the screen shows all that the win pays";
+  const std::int64_t end = GUIManager::State().UserLocalData()->Coin;
+  EXPECT_EQ(end, start + count.Total + chargeCoins + 250);
+
+  EXPECT_EQ(winBalance.Malformed, std::vector<std::string>{});
+  ASSERT_FALSE(winBalance.Numbers.empty());
+  EXPECT_EQ(winBalance.Numbers.front(), start + count.Total + chargeCoins) << "it takes over from the HUD's";
+  EXPECT_EQ(winBalance.Numbers.back(), end);
+  EXPECT_TRUE(std::ranges::is_sorted(winBalance.Numbers)) << testing::PrintToString(winBalance.Numbers);
+
+  EXPECT_FALSE(Hud()._btnSwap->IsFree()) << "the charges are cashed";
+  EXPECT_EQ(std::ranges::count(swapLabels, "Free X0"), 0) << testing::PrintToString(swapLabels);
+  EXPECT_EQ(swapLabels.back().find("Free"), std::string::npos) << swapLabels.back();
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, HudWinCountTest,
-                         testing::Values(Count{22, 286, 13},  // 286.4
-                                         Count{8, 262, 37},   // 262.5 goes down to the even neighbour
-                                         Count{24, 288, 12},  // 287.5 goes up to it
-                                         Count{1, 0, 0}));    // nothing left to count
+                         testing::Values(Count{22, 286, 0},  // 286.4; 21 moves of 13 would pay 273
+                                         Count{8, 262, 1},   // 262.5 goes down to the even neighbour
+                                         Count{24, 288, 2},  // 287.5 goes up to it
+                                         Count{1, 0, 1}));   // nothing left to count
 
 class HudWinSkipTest : public HudGame {};
 

@@ -95,6 +95,8 @@ class GamePlayHUD : public View {
   // The worth of all the moves left on the board.
   static int CalculateTotalRewardCoinPerMove();
   bool IsShowWinCalculatingAnim() const { return _isShowWinCalculatingAnim; }
+  // What the count of the last win paid for its moves and charges, once it is over.
+  int WinCoins() const { return _winCoin; }
 
   // For the scene's animations and controls.
   void ShowOutOfMove();
@@ -182,7 +184,8 @@ class GamePlayHUD : public View {
   void UpdateTextCostForAllBtn(const SkillDefinition& def);
   int CoinsPerCharge(Skill skill) const;
   int TotalCoinRewardFromCardSkillInventory() const;
-  int TotalCoinRewardFromMoves() const;
+  // The coins of the move counted `counted`-th, from 1.
+  int CoinsOfMove(int counted) const;
   Routine ShowWinAfter(float seconds);
   // The count's clean-up stops these, and leaves the HUD's other routines alone.
   void StartCountRoutine(Routine routine);
@@ -221,7 +224,9 @@ class GamePlayHUD : public View {
   bool _isCardPicked = false;
 
   bool _isShowWinCalculatingAnim = false;
-  int _coinPerMove = 0;
+  // The moves left when the level was won, and what they are worth.
+  int _movesAtWin = 0;
+  int _moveCoins = 0;
   // The coins counted so far in this win.
   int _winCoin = 0;
   const std::map<Skill, int> _lsCoinPerSkillInventory{

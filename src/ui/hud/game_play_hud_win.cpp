@@ -57,12 +57,13 @@ void GamePlayHUD::ShowWinCalculatingAnim() {
   _moveLeft = Board().GetMoveLeft();
   _winCoin = 0;
   _coinWinAmount->SetText(Grouped(0));
+  _movesAtWin = _moveLeft;
   if (_moveLeft <= 0) {
-    _coinPerMove = 0;
+    _moveCoins = 0;
     return SkipCountCoin();
   }
 
-  _coinPerMove = CalculateTotalRewardCoinPerMove() / _moveLeft;
+  _moveCoins = CalculateTotalRewardCoinPerMove();
   _isShowWinCalculatingAnim = true;
   ComboProcessAnimWhenWin();
   StartCountRoutine(StartSpawnCollectCoinFx());
@@ -140,7 +141,7 @@ void GamePlayHUD::SpawnCoinCollectFx(Vec2 spawnPos, std::function<void()> callba
 
 void GamePlayHUD::CountCoin() {
   --_moveLeft;
-  CountCoins(_coinPerMove);
+  CountCoins(CoinsOfMove(_movesAtWin - _moveLeft));
   if (GameDirector::IsValid()) {
     GameDirector::Instance().StarRewardHandler().CountMoveLeft();
     // The last two stars are earned here, while Render is frozen.
@@ -157,7 +158,7 @@ void GamePlayHUD::CountCoins(int coins) {
 }
 
 void GamePlayHUD::UpdateTextCostForAllBtn(const SkillDefinition& def) {
-  if (SkillBtn* button = FindSkillBtn(def.Id)) button->UpdateTextFxAmountSkillInventory();
+  if (SkillBtn* button = FindSkillBtn(def.Id)) button->UpdateTextFxAmountSkillInventory(def);
 }
 
 int GamePlayHUD::CoinsPerCharge(Skill skill) const {
@@ -172,7 +173,14 @@ int GamePlayHUD::TotalCoinRewardFromCardSkillInventory() const {
   return coins;
 }
 
-int GamePlayHUD::TotalCoinRewardFromMoves() const { return Board().GetMoveLeft() * _coinPerMove; }
+int GamePlayHUD::CoinsOfMove(int counted) const {
+  // Each move takes its share of what the moves so far are worth, so that all of them add up to the total
+  // that the win screen shows, with no coin lost to rounding.
+  const auto worthOf = [this](int moves) {
+    return static_cast<std::int64_t>(_moveCoins) * moves / std::max(_movesAtWin, 1);
+  };
+  return static_cast<int>(worthOf(counted) - worthOf(counted - 1));
+}
 
 Routine GamePlayHUD::ShowWinAfter(float seconds) {
   co_await Seconds(seconds);
@@ -201,10 +209,15 @@ void GamePlayHUD::StopTWeenSequencePrepareShowWin() {
 }
 
 void GamePlayHUD::ShowWin() {
-  const int moveCoins = TotalCoinRewardFromMoves();
+  const int moveCoins = _moveCoins;
   const int chargeCoins = TotalCoinRewardFromCardSkillInventory();
   _winCoin = moveCoins + chargeCoins;
   _coinWinAmount->SetText(Grouped(_winCoin));
+
+  // Every charge that coins are paid for is cashed now, also those that the count had no time to fly.
+  for (const auto& [id, button] : _skillButtons)
+    if (const SkillDefinition* def = Abilities().GetSkillById(id); def && CoinsPerCharge(def->Skill) > 0)
+      button->ShowCharges(*def, 0);
 
   _isFreezeData = false;
   Grant(moveCoins, "source=rewardOnMove");

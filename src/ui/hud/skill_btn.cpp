@@ -34,17 +34,21 @@ void SkillBtn::Init(const SkillDefinition& def, int skillId) {
 }
 
 void SkillBtn::UpdateTextCost(const SkillDefinition& def) {
-  _amountSkillInventoryForFx = hud::Abilities().ChargesOf(def);
-  _isFree = _amountSkillInventoryForFx > 0;
-  const std::string text =
-      _isFree ? ChargesText(_amountSkillInventoryForFx) : StringUtil::FormatNumber(PriceOf(def));
+  ShowCharges(def, hud::Abilities().ChargesOf(def));
+}
+
+void SkillBtn::UpdateTextFxAmountSkillInventory(const SkillDefinition& def) {
+  // The last charge turned into coins leaves the price, as a button without charges shows.
+  if (_amountSkillInventoryForFx > 0) ShowCharges(def, _amountSkillInventoryForFx - 1);
+}
+
+void SkillBtn::ShowCharges(const SkillDefinition& def, int charges) {
+  _amountSkillInventoryForFx = charges;
+  _isFree = charges > 0;
+  const std::string text = _isFree ? ChargesText(charges) : StringUtil::FormatNumber(PriceOf(def));
   _amountFreeSkillText->SetText(text);
   _cost->SetText(text);
   LabelChanged(_isFree);
-}
-
-void SkillBtn::UpdateTextFxAmountSkillInventory() {
-  if (_amountSkillInventoryForFx > 0) _cost->SetText(ChargesText(--_amountSkillInventoryForFx));
 }
 
 void SkillBtn::OnPress(const SkillDefinition& def, int skillId) {

@@ -26,7 +26,9 @@ class SkillBtn : public Component {
   void Init(const SkillDefinition& def, int skillId);
   void UpdateTextCost(const SkillDefinition& def);
   // Counts the label down by one charge, as the win turns charges into coins.
-  void UpdateTextFxAmountSkillInventory();
+  void UpdateTextFxAmountSkillInventory(const SkillDefinition& def);
+  // The free charges, or the price when there are none.
+  void ShowCharges(const SkillDefinition& def, int charges);
   void HighlightButton() { _highlightHolder->SetActive(true); }
   void HideHighlightButton() { _highlightHolder->SetActive(false); }
 

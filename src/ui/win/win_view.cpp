@@ -1,6 +1,8 @@
 #include "ui/win/win_view.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "board/star_reward_handler.h"
 #include "core/effects/collect_item_fx.h"
@@ -25,8 +27,12 @@ int ExtraCoinReward() {
   return Require(GameDataManager::LevelDefinition(), "the current level").ExtraCoinReward;
 }
 
+// All that the win pays but the extra reward: what its count paid for the moves and charges left, and the
+// level's own reward.
 int CoinRewardFromMoveLeftAndLevel() {
-  return GamePlayHUD::CalculateTotalRewardCoinPerMove() + GUIManager::State().RewardCoin;
+  const auto* hud =
+      dynamic_cast<const GamePlayHUD*>(GameDirector::Instance().GUIManager().FindView(ViewType::HUDPlay));
+  return Require(hud, "the HUD").WinCoins() + GUIManager::State().RewardCoin;
 }
 
 }  // namespace
@@ -40,8 +46,13 @@ void WinView::OnFirstFrame() {
   _skipBtn->Clicked.Add([this] { SkipAllFxAnimWhenTouch(); });
 }
 
-void WinView::OnShowComplete() {
+void WinView::Show() {
+  // The counter takes over from the HUD's, which the count has brought to the balance.
   _iconCoinText->SetText(StringUtil::FormatNumber(Balance()));
+  View::Show();
+}
+
+void WinView::OnShowComplete() {
   const int extra = ExtraCoinReward();
   _extraRewardDescription->Node().SetActive(extra > 0);
   _extraRewardItem->Node().SetActive(extra > 0);
@@ -113,10 +124,16 @@ void WinView::SpawnCollectionCallBack() {
   if (std::exchange(_collectedCallback, true)) return;
 
   const int reward = GUIManager::State().RewardCoin + ExtraCoinReward();
-  const std::string endText = StringUtil::FormatNumber(Balance() + reward);
+  const std::int64_t before = Balance();
   Post(UserDataAction::ChangeCoin, {Query::Pair("coin", reward), "source=levelReward"});
-  _iconCoinText->SetText(StringUtil::FormatNumber(Balance() / 2));
-  _iconCoinText->ScrambleTo(endText, 1);
+  // The counter counts up from what the player had to what the player has, and reads as a number all along.
+  const std::int64_t after = Balance();
+  _lsSequence.push_back(
+      Tweens::Progress(*_iconCoinText, 1, [label = _iconCoinText, before, after](float done) {
+        const auto counted =
+            static_cast<std::int64_t>(std::llround(static_cast<double>(after - before) * done));
+        label->SetText(StringUtil::FormatNumber(before + counted));
+      }));
   _lsSequence.push_back(ShowBtnPlayNext());
 }
 

@@ -33,6 +33,7 @@ class WinView : public View {
   Handle<engine::Node> _sunlightFx;
 
   void Render() override {}
+  void Show() override;
   void OnShowComplete() override;
   void OnHideComplete() override;
 
