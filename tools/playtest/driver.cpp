@@ -66,7 +66,6 @@ Driver::Driver(scene::GameOptions options, const std::optional<Core::UserLocalDa
     _tempFolder = std::make_unique<engine::TempFolder>();
     options.App.WritableFolder = _tempFolder->Path();
   }
-  options.App.HasWindow = false;
   _dataFolder = options.App.WritableFolder;
   _height = options.App.Height;
   _app = std::make_unique<engine::Application>(options.App);
@@ -184,6 +183,8 @@ void Driver::DeliverInput() {
 
 void Driver::StepOnce() {
   _app->Step();
+  // As the game's own loop does; nothing without a window.
+  if (!_app->IsPaused()) _app->ShowFrame();
   if (_watch) _watch();
 }
 

@@ -1,4 +1,5 @@
-// Runs the whole game without a window on the fixed step, and plays it through scripted pointer input.
+// Runs the whole game on the fixed step, and plays it through scripted pointer input. It has no window unless
+// its options ask for one; a window shows every frame the driver advances.
 #pragma once
 
 #include <functional>

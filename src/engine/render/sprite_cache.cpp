@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/platform/log.h"
 #include "engine/render/atlas_page.h"
@@ -72,9 +73,11 @@ class SpriteCache::Reader {
     _changed.notify_all();
   }
 
+  // Hands the pages over and forgets them: a page left behind would come back empty once the cache has made
+  // room for it, and would keep the page from being read ahead again.
   std::vector<Done> TakeDone() {
     const std::scoped_lock lock(_mutex);
-    return {std::make_move_iterator(_done.begin()), std::make_move_iterator(_done.end())};
+    return std::exchange(_done, {});
   }
 
   // The page if it has been read or is being read; none when it is only queued, which it no longer is then.
