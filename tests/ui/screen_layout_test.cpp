@@ -203,6 +203,9 @@ TEST_P(ScreenLayout, Home) {
   const Node& home = ViewNode(ViewType::Home);
   ExpectApartAndOnScreen(
       {PartOf(Under(home, "Coins")), PartOf(Under(home, "logo")), PartOf(Under(home, "Start")), TabBar()});
+  // The crab sits on the pool's rim, and both keep clear of the level's tag and Play.
+  for (const char* prop : {"tide-pool", "crab"})
+    ExpectApartAndOnScreen({PartOf(Under(home, prop)), PartOf(Under(home, "Start"))});
 }
 
 TEST_P(ScreenLayout, TheLevelInformationClearsTheTabBar) {

@@ -56,7 +56,11 @@ void AddSea(Node& scenery) {
 }
 
 void AddTidePool(Node& scenery) {
-  Node& pool = Prop(scenery, "tide-pool", {0, -110});
+  // On a squat screen the pool shrinks about its upper rim, which stays on the sand line, and rises a little,
+  // so that its lower rim clears the level's tag under it.
+  const float squat = Squatness();
+  const float scale = 1 - 0.12f * squat;
+  Node& pool = Prop(scenery, "tide-pool", {0, 30 + 15 * squat - 125 * scale}, scale);
   struct Pebble {
     const char* Sprite;
     Vec2 Position;
@@ -89,6 +93,12 @@ void AddBubbles(Node& scenery) {
 }
 
 }  // namespace
+
+float Squatness() {
+  const Vec2 screen = PerRun<Screen>().Size();
+  constexpr float Tall = 16.f / 9, Squat = 4.f / 3;
+  return std::clamp((Tall - screen.y / screen.x) / (Tall - Squat), 0.f, 1.f);
+}
 
 void AddSeaside(Node& page) {
   Node& scenery = Backdrop(page, "seaside");
