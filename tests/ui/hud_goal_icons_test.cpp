@@ -61,5 +61,28 @@ TEST_F(GoalIconTest, EveryKindOfGoalStandsOutFromThePlate) {
   }
 }
 
+// The socket's width over its icon's, on the screen.
+float SocketOverIcon(const Core::GoalWidget& goal) {
+  return ScreenBox(Require(goal.Node().FindNode("Socket"), "a socket")).Size().x /
+         ScreenBox(goal._icon->Node()).Size().x;
+}
+
+TEST_F(GoalIconTest, AnIconThatPopsAsItsCountTicksKeepsToItsSocket) {
+  Play("2 2 . . / . . . . / . . . . / . . . .",
+       "goals 2 x sand1; ground; s1 . . .; . . . .; . . . .; . . . s1; moves 5");
+  const Core::GoalWidget& goal = *Hud()._goalHolder->FindAllBelow<Core::GoalWidget>().front();
+  const Node& icon = goal._icon->Node();
+  const float atRest = SocketOverIcon(goal);
+  Game().Swipe(playtest::SwipeDirection::Left);
+  float grownTo = 1;
+  for (int frame = 0; frame < 90; ++frame) {
+    Game().Frames(1);
+    grownTo = std::max(grownTo, icon.Scale().x);
+    EXPECT_NEAR(SocketOverIcon(goal), atRest, 0.01f) << "frame " << frame;
+  }
+  EXPECT_GT(grownTo, 1.1f) << "the count ticked";
+  EXPECT_EQ(goal._amount->Text(), "1");
+}
+
 }  // namespace
 }  // namespace hud_test

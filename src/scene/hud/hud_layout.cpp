@@ -66,6 +66,8 @@ kit::Part<Image> GoalIcon(Node& parent, float size) {
   Node& inset = holder.AddChild("Inset").Stretch();
   const auto icon = kit::Icon(inset, nullptr, size);
   holder.Add<Follow>([socket, &inset, icon, shown = static_cast<const Sprite*>(nullptr)]() mutable {
+    // The icon pops as its count ticks, and its socket with it.
+    socket.Node().SetScale(icon.Node().Scale());
     // Looked up again only when the goal shows another sprite; none shows with no socket, at full size.
     const Sprite* sprite = icon->Sprite;
     if (sprite == shown) return;
