@@ -124,7 +124,9 @@ TEST_F(NavigationTest, PlayHidesEverythingShownAndBringsTheLevelsHud) {
   Press("HUDMain/Tabs/Map");
   Press("HUDMain/Tabs/Home");
   Press("Home/Start/Play");
-  Press("PopupLevelInfo/Body/Play");
+  _driver.Press("PopupLevelInfo/Body/Play");
+  EXPECT_EQ(ViewOf(ViewType::HUDMain).CanvasGroup().Alpha, 0) << "the level's first frame shows no tab bar";
+  Settle();
   EXPECT_EQ(Core::GameDirector::Instance().GameState(), GameState::Playing);
   EXPECT_EQ(Ui().CurrentHUD, ViewType::HUDPlay);
   EXPECT_FALSE(IsPagerShown());

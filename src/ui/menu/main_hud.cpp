@@ -22,6 +22,8 @@ void MainHUD::Show(ViewType view) {
   Navigation::ShowView(view);
 }
 
+Tween MainHUD::Anim(float value) { return CanvasGroup().FadeTo(value, value == 0 ? 0 : _uiAnimSpeed()); }
+
 void MainHUD::Render() {
   const ViewType view = GUIManager::State().CurrentView;
   if (view == _currentView || !_animDic.contains(view)) return;

@@ -23,6 +23,8 @@ class MainHUD : public View {
   Handle<StateMachine> _anim;
 
   void Render() override;
+  // It fades in, and vanishes at once: a level's HUD takes its place, and the pages under it go at once too.
+  Tween Anim(float value) override;
   using View::Show;
   // A press on that page's tab.
   void Show(ViewType view);
