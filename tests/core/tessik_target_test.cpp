@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "log_viewer.h"
+#include "support/core_log_capture.h"
 #include "support/waiting.h"
 
 namespace Core {
@@ -59,8 +60,11 @@ TEST(TessikTarget, WithoutAnAddressDropsEveryMessageUntilItGetsOne) {
 
 TEST(TessikTarget, KeepsMessagesWhileNobodyListensAndSendsThemOldestFirstOnceSetAgain) {
   const int port = DeadPort();
+  const support::CoreLogCapture diagnostics;
   TessikTarget sink("127.0.0.1", port);
   for (const char* text : {"one", "two", "three"}) sink.Print({LogKind::Log, text});
+  // The attempt is refused in the background.
+  ASSERT_TRUE(Eventually([&] { return !diagnostics.Messages().empty(); }));
   EXPECT_FALSE(sink.Connected());
 
   const LogViewer viewer(port);

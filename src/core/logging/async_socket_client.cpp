@@ -5,8 +5,6 @@
 namespace Core::inline FrameworkHelper {
 namespace {
 
-constexpr std::chrono::milliseconds LongestConnectWait{1000};
-
 std::string ToAscii(std::string_view utf8) {
   std::string ascii;
   ascii.reserve(utf8.size());
@@ -24,12 +22,11 @@ std::string ToAscii(std::string_view utf8) {
 void OneWaySignal::Set() {
   const std::scoped_lock lock(_mutex);
   _isSet = true;
-  _changed.notify_all();
 }
 
-void OneWaySignal::Wait(std::chrono::milliseconds longest) {
-  std::unique_lock lock(_mutex);
-  _changed.wait_for(lock, longest, [this] { return _isSet; });
+bool OneWaySignal::IsSet() {
+  const std::scoped_lock lock(_mutex);
+  return _isSet;
 }
 
 void AsyncSocketClient::Connect(std::function<void()> onConnected) {
@@ -53,8 +50,9 @@ void AsyncSocketClient::Connect(std::function<void()> onConnected) {
   };
 
   try {
+    // Nothing waits for the answer: the lookup and the connect may take as long as the network likes, and the
+    // caller is the game's frame. Messages wait in the sink's queue meanwhile.
     _client.emplace(_context.Thread, _ip, _port, connectCallback, sendCallback);
-    _context.connectDone.Wait(LongestConnectWait);
   } catch (const std::exception& failure) {
     CoreLogger::Log(failure.what());
   }

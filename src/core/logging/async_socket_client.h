@@ -1,10 +1,8 @@
-// The log sink's TCP client: it connects with a bounded wait and sends ASCII text in the background.
+// The log sink's TCP client: it looks up, connects and sends ASCII text in the background.
 #pragma once
 
 #include <array>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -14,15 +12,14 @@
 
 namespace Core::inline FrameworkHelper {
 
-// Once set, it stays set.
+// Once set, it stays set. Nobody waits for one: a wait would hold the game's frame.
 class OneWaySignal {
  public:
   void Set();
-  void Wait(std::chrono::milliseconds longest);
+  bool IsSet();
 
  private:
   std::mutex _mutex;
-  std::condition_variable _changed;
   bool _isSet = false;
 };
 
@@ -51,8 +48,8 @@ class AsyncSocketClient {
   // The connect succeeded. A later break does not clear it.
   bool Connected() const { return *_connected; }
 
-  // `onConnected` runs on the socket thread when the attempt has ended, well or badly; never when the host
-  // cannot be looked up. Until some client of the context has connected, this waits up to a second.
+  // Returns at once. `onConnected` runs on the socket thread when the attempt has ended, well or badly, the
+  // host's lookup included.
   void Connect(std::function<void()> onConnected);
   // Every character outside ASCII goes out as "?". Throws when the connection is not open.
   void Send(std::string_view data);

@@ -27,15 +27,39 @@ std::string TextOf(const asio::error_code& error) { return error ? error.message
 
 }  // namespace
 
+// A host lookup takes as long as the name server likes, and none can be cut short. So each runs on a thread
+// of its own that nobody waits for, and hands its answer to the socket thread through this, while that still
+// runs.
+class LookupMailbox {
+ public:
+  explicit LookupMailbox(asio::io_context& context) : _context(&context) {}
+
+  template <class Handler>
+  void Post(Handler handler) {
+    const std::scoped_lock lock(_mutex);
+    if (_context) asio::post(*_context, std::move(handler));
+  }
+  void Close() {
+    const std::scoped_lock lock(_mutex);
+    _context = nullptr;
+  }
+
+ private:
+  std::mutex _mutex;
+  asio::io_context* _context;
+};
+
 struct SocketThread::Parts {
   asio::io_context Context;
   asio::executor_work_guard<asio::io_context::executor_type> KeepRunning = asio::make_work_guard(Context);
+  std::shared_ptr<LookupMailbox> Lookups = std::make_shared<LookupMailbox>(Context);
   std::thread Thread{[this] { Context.run(); }};
 };
 
 SocketThread::SocketThread() : _parts(std::make_unique<Parts>()) {}
 
 SocketThread::~SocketThread() {
+  _parts->Lookups->Close();
   _parts->KeepRunning.reset();
   _parts->Thread.join();
 }
@@ -46,13 +70,26 @@ class TcpConnection::Stream : public std::enable_shared_from_this<Stream> {
   Stream(asio::io_context& context, Completion onSent)
       : _context(context), _socket(context), _linger(context), _onSent(std::move(onSent)) {}
 
-  void Connect(const tcp::endpoint& endpoint, const Completion& onConnected) {
-    asio::post(_context, [self = shared_from_this(), endpoint, onConnected] {
-      self->_socket.async_connect(endpoint, [self, onConnected](const asio::error_code& error) {
-        self->SetUp(!error);
-        onConnected(TextOf(error));
+  // A lookup that fails ends the attempt as a connect that fails does.
+  void LookUpAndConnect(const std::shared_ptr<LookupMailbox>& lookups, const std::string& host, int port,
+                        const Completion& onConnected) {
+    std::thread([lookups, host, port, stream = weak_from_this(), onConnected] {
+      asio::io_context own;
+      asio::error_code error;
+      const auto addresses =
+          tcp::resolver(own).resolve(host, std::to_string(port), tcp::resolver::numeric_service, error);
+      lookups->Post([stream, addresses, error, host, onConnected] {
+        const std::shared_ptr<Stream> self = stream.lock();
+        if (!self || self->_isClosing) return;
+        if (error || addresses.empty())
+          return onConnected(error ? TextOf(error) : "No address is known for " + host);
+        self->_socket.async_connect(addresses.begin()->endpoint(),
+                                    [self, onConnected](const asio::error_code& failure) {
+                                      self->SetUp(!failure);
+                                      onConnected(TextOf(failure));
+                                    });
       });
-    });
+    }).detach();
   }
 
   void Send(std::string message) {
@@ -129,13 +166,9 @@ class TcpConnection::Stream : public std::enable_shared_from_this<Stream> {
 };
 
 TcpConnection::TcpConnection(SocketThread& thread, const std::string& host, int port, Completion onConnected,
-                             Completion onSent) {
-  asio::io_context& context = thread._parts->Context;
-  const auto addresses =
-      tcp::resolver(context).resolve(host, std::to_string(port), tcp::resolver::numeric_service);
-  if (addresses.empty()) throw std::runtime_error("No address is known for " + host);
-  _stream = std::make_shared<Stream>(context, std::move(onSent));
-  _stream->Connect(addresses.begin()->endpoint(), onConnected);
+                             Completion onSent)
+    : _stream(std::make_shared<Stream>(thread._parts->Context, std::move(onSent))) {
+  _stream->LookUpAndConnect(thread._parts->Lookups, host, port, onConnected);
 }
 
 TcpConnection::~TcpConnection() { _stream->Close(); }

@@ -29,8 +29,8 @@ class TcpConnection {
   // While the peer does not read, this many messages wait; beyond it the oldest are dropped, whole.
   static constexpr size_t MostWaitingMessages = 2000;
 
-  // Looks the host up, which blocks and throws on failure, and begins to connect to its first address.
-  // `onSent` reports the end of every write.
+  // Returns at once. Looks the host up in the background and connects to its first address; `onConnected`
+  // reports the end of both, and a failed lookup as a failure. `onSent` reports the end of every write.
   TcpConnection(SocketThread& thread, const std::string& host, int port, Completion onConnected,
                 Completion onSent);
   TcpConnection(const TcpConnection&) = delete;
