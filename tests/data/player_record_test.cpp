@@ -12,7 +12,9 @@
 #include "data_folders.h"
 #include "engine/platform/folders.h"
 #include "engine/store/keyed_save_file.h"
+#include "support/held_syncs.h"
 #include "support/refusing_disk.h"
+#include "support/waiting.h"
 
 namespace Core {
 namespace {
@@ -130,10 +132,71 @@ TEST_F(PlayerRecord, HandsOutAFreshCopyOnEveryRead) {
 TEST_F(PlayerRecord, KeepsThePreviousRecordAsABackup) {
   Start();
   Post(UserDataAction::ChangeCoin, {"coin=5"});
+  engine::Files::AwaitSyncs();
   Post(UserDataAction::ChangeCoin, {"coin=7"});
   const auto backup = KeyedSaveFile::Open(RecordPath() + UserRecordFile::BackupSuffix);
   EXPECT_EQ(backup->Load<UserLocalData>("UserData")->Coin, 20005);
   EXPECT_EQ(Stored()->Coin, 20012);
+}
+
+// A power cut takes whatever has not reached the disk yet, so one of the two names must always hold a record
+// that has, also while saves come faster than their syncs.
+TEST_F(PlayerRecord, KeepsASyncedRecordUnderOneOfItsNamesWhileTheSyncsLag) {
+  support::HeldSyncs syncs;
+  const std::string backup = RecordPath() + UserRecordFile::BackupSuffix;
+  const auto expectOneSynced = [&](const char* step) {
+    EXPECT_TRUE(syncs.IsSynced(RecordPath()) || syncs.IsSynced(backup)) << step;
+  };
+  Start();
+  Post(UserDataAction::ChangeCoin, {"coin=1"});
+  ASSERT_TRUE(syncs.Release());
+  ASSERT_TRUE(support::Eventually(UserRecordFile::IsOnDisk));
+  expectOneSynced("after the first sync");
+  Post(UserDataAction::ChangeCoin, {"coin=1"});
+  expectOneSynced("after a save that found the record on the disk");
+  Post(UserDataAction::ChangeCoin, {"coin=1"});
+  expectOneSynced("after a save while the last one waited for its sync");
+  _app.SetPaused(true);
+  expectOneSynced("after the pause");
+  ASSERT_TRUE(support::Eventually([&] {
+    if (syncs.IsWaiting()) {
+      EXPECT_TRUE(syncs.Release());
+      expectOneSynced("after a sync that was held back");
+    }
+    return UserRecordFile::IsOnDisk();
+  }));
+  _app.SetPaused(false);
+  expectOneSynced("after the resume");
+  EXPECT_EQ(Stored()->Coin, 20003);
+  EXPECT_EQ(KeyedSaveFile::Open(backup)->Load<UserLocalData>("UserData")->Coin, 20003);
+}
+
+// A record whose sync failed could be lost to a power cut at any moment; the game writes it again by itself,
+// says so once, and never makes it the backup.
+TEST_F(PlayerRecord, WritesARecordWhoseSyncFailedAgain) {
+  support::HeldSyncs syncs;
+  const std::string backup = RecordPath() + UserRecordFile::BackupSuffix;
+  Start();
+  Post(UserDataAction::ChangeCoin, {"coin=1"});
+  ASSERT_TRUE(syncs.Release());
+  ASSERT_TRUE(support::Eventually(UserRecordFile::IsOnDisk));
+  Post(UserDataAction::ChangeCoin, {"coin=1"});
+  Post(UserDataAction::ChangeCoin, {"coin=1"});
+  ASSERT_TRUE(syncs.Release(EIO));
+  ASSERT_TRUE(syncs.Release(EIO));
+  ASSERT_TRUE(support::StepUntil(_app, [&] { return syncs.IsWaiting(); })) << "it was not written again";
+  EXPECT_TRUE(syncs.IsSynced(backup));
+  ASSERT_TRUE(syncs.Release(EIO));
+  // Once a second at most, while the disk goes on failing.
+  _app.Step(30);
+  EXPECT_FALSE(syncs.IsWaiting());
+  ASSERT_TRUE(support::StepUntil(_app, [&] { return syncs.IsWaiting(); }));
+  ASSERT_TRUE(syncs.Release());
+  ASSERT_TRUE(support::StepUntil(_app, UserRecordFile::IsOnDisk));
+  EXPECT_EQ(KeyedSaveFile(Contents(RecordPath())).Load<UserLocalData>("UserData")->Coin, 20003);
+  EXPECT_EQ(KeyedSaveFile(Contents(backup)).Load<UserLocalData>("UserData")->Coin, 20001);
+  EXPECT_THAT(Errors(),
+              testing::ElementsAre(HasSubstr("cannot sync " + RecordPath() + ": Input/output error")));
 }
 
 // Whatever a damaged record holds, it is kept aside, and the backup takes its place.
@@ -141,6 +204,7 @@ TEST_F(PlayerRecord, SetsADamagedRecordAsideAndLoadsTheBackup) {
   UserLocalData saved;
   saved.Coin = 123;
   Store(saved);
+  engine::Files::AwaitSyncs();
   saved.Coin = 456;
   Store(saved);
   const std::string good = Contents(RecordPath());
@@ -188,6 +252,7 @@ TEST_F(PlayerRecord, SavesWhatIsUnsavedAtAPause) {
 TEST_F(PlayerRecord, KeepsACoinChangeWhoseSaveFailedUntilThePause) {
   Start();
   Post(UserDataAction::ChangeCoin, {"coin=10"});
+  engine::Files::AwaitSyncs();
   {
     const support::FullDisk full;
     Post(UserDataAction::ChangeCoin, {"coin=-300"});
@@ -242,9 +307,9 @@ TEST_F(PlayerRecord, GoesOnInAFolderThatCannotBeWritten) {
     return std::ranges::count_if(messages,
                                  [&](const std::string& m) { return m.find(refusal) != std::string::npos; });
   };
-  // Each change, then the pause and the resume.
-  EXPECT_EQ(refusals(Errors()), 2);
-  EXPECT_EQ(refusals(Exceptions()), 2);
+  // Once, however many changes, pauses and resumes it refused.
+  EXPECT_EQ(refusals(Errors()), 1);
+  EXPECT_EQ(refusals(Exceptions()), 0);
 }
 
 TEST(PlayerRecordAtClose, SavesWhatIsUnsavedWhenTheGameCloses) {

@@ -4,6 +4,7 @@
 
 #include "core/game_director.h"
 #include "data/user/user_record_file.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/store/files.h"
 
@@ -32,11 +33,26 @@ void UserManager::OnDestroy() {
   GameDirector::Events().RemoveEventHandler<&UserManager::OnGameStateChange>(this);
 }
 
+void UserManager::OnFrame() {
+  if (!_userLocalData) return;
+  // A record that failed to reach the disk could be lost to a power cut, so it counts as unsaved and is
+  // written again; at most once a second, should the disk go on failing.
+  if (engine::Clock::RealTime() >= _nextRewriteTime) {
+    if (const std::optional<std::string> failure = UserRecordFile::SyncFailure()) {
+      _nextRewriteTime = engine::Clock::RealTime() + 1;
+      _storedData.reset();
+      SayUnsaved(*failure);
+      TrySave();
+    }
+  }
+  if (_isUnsavedSaid && _storedData == _userLocalData && UserRecordFile::IsOnDisk()) _isUnsavedSaid = false;
+}
+
 void UserManager::OnAppPause(bool) {
   // Reloading must neither drop what is not saved yet, nor trade the live record for an older or a new one.
   const bool losesNothing = !_userLocalData || (_userLocalData == _storedData && UserRecordFile::Peek());
   if (losesNothing) LoadLocalUserData();
-  SaveLocalUserData();
+  TrySave();
 }
 
 void UserManager::SetTessikIp(const std::string& ip) { Record().TessikIP = ip; }
@@ -56,6 +72,20 @@ void UserManager::SaveLocalUserData() {
   _storedData = _userLocalData;
 }
 
+void UserManager::TrySave() {
+  // The game goes on with the live record whatever the disk does, and the next change or pause saves it.
+  try {
+    SaveLocalUserData();
+  } catch (const StoreError& failure) {
+    SayUnsaved(failure.what());
+  }
+}
+
+void UserManager::SayUnsaved(const std::string& reason) {
+  if (!std::exchange(_isUnsavedSaid, true))
+    engine::Log::Error("The player's record stays unsaved for now: " + reason);
+}
+
 void UserManager::OnGameStateChange(const GameStateEvent& event) {
   if (event.State == GameState::Initialzing) LoadLocalUserData();
   if (event.State == GameState::Playing) Add(Record().LevelPlayCount, 1);
@@ -63,12 +93,7 @@ void UserManager::OnGameStateChange(const GameStateEvent& event) {
 
 void UserManager::Dispatch(const UserDataActionEvent& event) {
   DispatchReducer(event.Action, event.QueryStr);
-  // The game goes on with the live record whatever the disk does, and the next change or pause saves it.
-  try {
-    SaveLocalUserData();
-  } catch (const StoreError& failure) {
-    engine::Log::Error(std::string("The player's record stays unsaved for now: ") + failure.what());
-  }
+  TrySave();
   GameDirector::Events().HandleEvent(UserDataChangeCompeletedEvent{});
 }
 

@@ -32,11 +32,16 @@ class UserManager : public Component {
 
  protected:
   void OnCreate() override;
+  void OnFrame() override;
   void OnAppPause(bool paused) override;
   void OnDestroy() override;
 
  private:
   Core::UserLocalData& Record() { return Require(_userLocalData, "the player's record"); }
+
+  // Saves, or says why it cannot, once until the record is on the disk again.
+  void TrySave();
+  void SayUnsaved(const std::string& reason);
 
   void OnGameStateChange(const GameStateEvent& event);
   void Dispatch(const UserDataActionEvent& event);
@@ -49,6 +54,9 @@ class UserManager : public Component {
   std::optional<Core::UserLocalData> _userLocalData;
   // The record as it was last loaded or saved.
   std::optional<Core::UserLocalData> _storedData;
+  bool _isUnsavedSaid = false;
+  // Real time at which a record whose sync failed may be written again.
+  double _nextRewriteTime = 0;
   Signal<UserDataAction, const std::string&> DispatchReducer;
 };
 

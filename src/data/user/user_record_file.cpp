@@ -51,6 +51,9 @@ std::optional<UserLocalData> Load() {
   for (const std::string& path : {RecordPath(), RecordPath() + BackupSuffix}) {
     std::optional<UserLocalData> record;
     engine::Log::Guard("loading the player's record", [&] { record = ReadOrSetAside(path); });
+    // A run that was killed may have left it before its sync. Until it is known to be on the disk, the next
+    // save keeps the backup.
+    if (record && path == RecordPath()) Files::SyncLater(path);
     if (record) return record;
   }
   return GameDirector::FileHandler().LoadResrouces<UserLocalData>(GameConst::UserLocalDataKey,
@@ -59,7 +62,9 @@ std::optional<UserLocalData> Load() {
 
 void Save(const UserLocalData& record) {
   const std::string path = RecordPath();
-  if (ReadOrSetAside(path)) {
+  // The new record takes the name before its sync. Were the record in place, not yet synced, to become the
+  // backup, a power cut could empty both.
+  if (ReadOrSetAside(path) && Files::IsOnDisk(path)) {
     try {
       Files::Duplicate(path, path + BackupSuffix);
     } catch (const StoreError& failure) {
@@ -70,5 +75,9 @@ void Save(const UserLocalData& record) {
   GameDirector::FileHandler().Save(GameConst::UserLocalDataKey, record, GameConst::LocalDataFileName,
                                    SaveType::Cloud);
 }
+
+bool IsOnDisk() { return Files::IsOnDisk(RecordPath()); }
+
+std::optional<std::string> SyncFailure() { return Files::SyncFailure(RecordPath()); }
 
 }  // namespace Core::UserRecordFile

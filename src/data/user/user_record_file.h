@@ -1,8 +1,10 @@
-// Keeps the player's record on disk: the previous good one stays as a backup, and a damaged one is never
-// lost.
+// Keeps the player's record on disk: a save is in place at once, and reaches the disk a moment later, off the
+// frame. The backup is always a record that has reached the disk, so that a kill at any instant keeps every
+// saved change, and a power cut leaves at least one of the two whole. A damaged record is never lost.
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "data/user/user_local_data.h"
 
@@ -16,5 +18,9 @@ std::optional<UserLocalData> Peek();
 std::optional<UserLocalData> Load();
 // Throws a StoreError when it cannot; what was stored then stays.
 void Save(const UserLocalData& record);
+// Whether the record in place has reached the disk.
+bool IsOnDisk();
+// The reason, when the record in place failed to reach the disk. It is then as good as unsaved.
+std::optional<std::string> SyncFailure();
 
 }  // namespace Core::UserRecordFile

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -70,8 +71,30 @@ void SyncFolder(const std::string& folder) {
   if (entries.IsOpen()) ::fsync(entries.Value());
 }
 
+// One file, whatever names it has.
+struct FileId {
+  dev_t Device = 0;
+  ino_t Number = 0;
+  bool operator==(const FileId&) const = default;
+};
+
+FileId IdOf(int file) {
+  struct stat status {};
+  ::fstat(file, &status);
+  return {status.st_dev, status.st_ino};
+}
+
+std::optional<FileId> IdOf(const std::string& path) {
+  struct stat status;
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileId{status.st_dev, status.st_ino};
+}
+
+int Fsync(int file) { return ::fsync(file) == 0 ? 0 : errno; }
+
 // Syncs files that are already in place, one after another in the order given, on a thread of its own. A
-// sync takes from a few to some hundreds of milliseconds, which no frame can spare.
+// sync takes from a few to some hundreds of milliseconds, which no frame can spare. It knows, for each path,
+// whether the file that was last put there has reached the disk.
 class Syncer {
  public:
   static Syncer& Instance() {
@@ -80,26 +103,82 @@ class Syncer {
     return *instance;
   }
 
-  // Takes the open file.
+  // Takes the open file, which is in place at `path`.
   void Add(int file, std::string folder, std::string path) {
-    ReportFailures();
+    const FileId id = IdOf(file);
     const std::lock_guard lock(_mutex);
-    _jobs.push_back({file, std::move(folder), std::move(path)});
+    _latest[path] = {id, State::Pending};
+    _jobs.push_back({file, id, std::move(folder), std::move(path)});
     if (!_isWorking) StartWorking();
   }
 
+  // Takes the open file, which is in place at `path`, unless this run wrote it: a sync that failed has lost
+  // its bytes, and another sync after it would not say so.
+  void AddUnknown(int file, std::string folder, std::string path) {
+    {
+      const std::lock_guard lock(_mutex);
+      const auto latest = _latest.find(path);
+      if (latest != _latest.end() && latest->second.Id == IdOf(file)) {
+        ::close(file);
+        return;
+      }
+    }
+    Add(file, std::move(folder), std::move(path));
+  }
+
+  // The open file, which is in place at `path`, was synced before it took the name.
+  void NoteOnDisk(int file, const std::string& path) {
+    const FileId id = IdOf(file);
+    const std::lock_guard lock(_mutex);
+    _latest[path] = {id, State::OnDisk};
+  }
+
+  bool IsOnDisk(const std::string& path) {
+    const std::optional<Tracked> latest = Latest(path);
+    return latest && latest->Is == State::OnDisk;
+  }
+
+  std::optional<std::string> Failure(const std::string& path) {
+    const std::lock_guard lock(_mutex);
+    if (_failures == 0) return std::nullopt;
+    const auto found = _latest.find(path);
+    if (found == _latest.end() || found->second.Is != State::Failed || IdOf(path) != found->second.Id)
+      return std::nullopt;
+    // The caller answers for it now.
+    found->second.IsReported = true;
+    return found->second.Failure;
+  }
+
+  void SetStep(std::function<int(int)> step) {
+    const std::lock_guard lock(_mutex);
+    _step = std::move(step);
+  }
+
   void Await() {
+    std::vector<std::string> unreported;
     {
       std::unique_lock lock(_mutex);
       if (!_jobs.empty() && !_isWorking) StartWorking();
       _idle.wait(lock, [this] { return !_isWorking; });
+      for (auto& [path, latest] : _latest)
+        if (latest.Is == State::Failed && !std::exchange(latest.IsReported, true))
+          unreported.push_back(latest.Failure);
     }
-    ReportFailures();
+    // The log is the main thread's.
+    for (const std::string& failure : unreported) Log::Error(failure);
   }
 
  private:
+  enum class State { Pending, OnDisk, Failed };
+  struct Tracked {
+    FileId Id;
+    State Is = State::Pending;
+    std::string Failure;
+    bool IsReported = false;
+  };
   struct Job {
     int File;
+    FileId Id;
     std::string Folder;
     std::string Path;
   };
@@ -113,6 +192,15 @@ class Syncer {
                    });
   }
 
+  // None unless the file that is now at the path is the one last put there.
+  std::optional<Tracked> Latest(const std::string& path) {
+    const std::optional<FileId> id = IdOf(path);
+    const std::lock_guard lock(_mutex);
+    const auto found = _latest.find(path);
+    if (!id || found == _latest.end() || found->second.Id != *id) return std::nullopt;
+    return found->second;
+  }
+
   void StartWorking() {
     _isWorking = true;
     std::thread(&Syncer::Work, this).detach();
@@ -123,33 +211,35 @@ class Syncer {
     while (!_jobs.empty()) {
       Job job = std::move(_jobs.front());
       _jobs.pop_front();
+      const std::function<int(int)> step = _step ? _step : Fsync;
       lock.unlock();
-      const int error = ::fsync(job.File) == 0 ? 0 : errno;
+      const int error = step(job.File);
       ::close(job.File);
+      // The new name too, which the rename gave before the sync.
       SyncFolder(job.Folder);
       lock.lock();
-      if (error)
-        _failures.push_back(
-            fmt::format("cannot sync {}: {}", job.Path, std::generic_category().message(error)));
+      // A later file may have taken the path meanwhile; what it is waiting for stays.
+      if (const auto latest = _latest.find(job.Path);
+          latest != _latest.end() && latest->second.Id == job.Id) {
+        latest->second.Is = error ? State::Failed : State::OnDisk;
+        if (error) {
+          latest->second.Failure =
+              fmt::format("cannot sync {}: {}", job.Path, std::generic_category().message(error));
+          ++_failures;
+        }
+      }
     }
     _isWorking = false;
     _idle.notify_all();
   }
 
-  // The log is the main thread's.
-  void ReportFailures() {
-    std::vector<std::string> failures;
-    {
-      const std::lock_guard lock(_mutex);
-      failures = std::exchange(_failures, {});
-    }
-    for (const std::string& failure : failures) Log::Error(failure);
-  }
-
   std::mutex _mutex;
   std::condition_variable _idle;
   std::deque<Job> _jobs;
-  std::vector<std::string> _failures;
+  std::map<std::string, Tracked> _latest;
+  // How many syncs failed so far, so that asking costs nothing while none has.
+  int _failures = 0;
+  std::function<int(int)> _step;
   bool _isWorking = false;
 };
 
@@ -184,7 +274,7 @@ void Write(const std::string& path, std::string_view bytes, Sync sync) {
   if (error) Refuse("make the folder of", path, error.value());
 
   const Draft draft(path);
-  Descriptor file(draft.Path(), O_WRONLY | O_CREAT | O_EXCL);
+  Descriptor file(draft.Path(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (!file.IsOpen()) Refuse("write", path);
   while (!bytes.empty()) {
     const ssize_t count = ::write(file.Value(), bytes.data(), bytes.size());
@@ -201,9 +291,23 @@ void Write(const std::string& path, std::string_view bytes, Sync sync) {
   if (::fsync(file.Value()) != 0) Refuse("write", path);
   draft.Commit();
   SyncFolder(folder);
+  Syncer::Instance().NoteOnDisk(file.Value(), path);
 }
 
 void AwaitSyncs() { Syncer::Instance().Await(); }
+
+bool IsOnDisk(const std::string& path) { return Syncer::Instance().IsOnDisk(path); }
+
+std::optional<std::string> SyncFailure(const std::string& path) { return Syncer::Instance().Failure(path); }
+
+void SyncLater(const std::string& path) {
+  Descriptor file(path, O_RDONLY | O_NOFOLLOW);
+  if (!file.IsOpen()) return;
+  PerRun<SyncsAtEndOfRun>();
+  Syncer::Instance().AddUnknown(file.Release(), (std::filesystem::path(".") / path).parent_path(), path);
+}
+
+void SetSyncStep(std::function<int(int file)> step) { Syncer::Instance().SetStep(std::move(step)); }
 
 void Duplicate(const std::string& path, const std::string& copy) {
   // Files are replaced and never rewritten, so a second name is as good as a copy, and needs no free space.
