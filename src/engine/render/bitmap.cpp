@@ -16,6 +16,17 @@ bool Bitmap::IsOpaque() const {
   return std::ranges::all_of(_pixels, [](Pixel pixel) { return pixel >> 24 == 255; });
 }
 
+void Bitmap::RecordShownSpans() {
+  _shownSpans.resize(_height);
+  for (int y = 0; y < _height; ++y) {
+    const Pixel* row = Row(y);
+    int begin = 0, end = _width;
+    while (begin < end && row[begin] == 0) ++begin;
+    while (end > begin && row[end - 1] == 0) --end;
+    _shownSpans[y] = {begin, end};
+  }
+}
+
 Bitmap Bitmap::Framed() const {
   Bitmap framed(_width + 2, _height + 2);
   for (int y = 0; y < _height; ++y) std::copy_n(Row(y), _width, framed.Row(y + 1) + 1);

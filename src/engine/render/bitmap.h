@@ -14,6 +14,11 @@ using Pixel = std::uint32_t;
 
 Pixel ToPixel(Color color);
 
+// The columns of one row from Begin up to End.
+struct ColumnSpan {
+  int Begin = 0, End = 0;
+};
+
 class Bitmap {
  public:
   Bitmap() = default;
@@ -30,6 +35,10 @@ class Bitmap {
   const Pixel* Row(int y) const { return _pixels.data() + static_cast<std::size_t>(y) * _width; }
 
   bool IsOpaque() const;
+  // Records where each row shows anything, for a picture that will not change any more: a texel outside its
+  // row's span is wholly clear. Until then every row counts as showing all its columns.
+  void RecordShownSpans();
+  ColumnSpan ShownSpan(int y) const { return _shownSpans.empty() ? ColumnSpan{0, _width} : _shownSpans[y]; }
   // A copy with one transparent pixel more on every side.
   Bitmap Framed() const;
 
@@ -37,6 +46,7 @@ class Bitmap {
   int _width = 0;
   int _height = 0;
   std::vector<Pixel> _pixels;
+  std::vector<ColumnSpan> _shownSpans;
 };
 
 }  // namespace engine

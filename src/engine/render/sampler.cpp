@@ -30,6 +30,19 @@ Pixels Gather(const Pixel* texels, const int* at) {
   return Pixels{texels[at[0]], texels[at[1]], texels[at[2]], texels[at[3]]};
 }
 
+// The columns that show in either of two rows.
+ColumnSpan ShownInRows(const Bitmap& texture, int row, int nextRow) {
+  const ColumnSpan upper = texture.ShownSpan(row), lower = texture.ShownSpan(nextRow);
+  if (upper.Begin >= upper.End) return lower.Begin >= lower.End ? ColumnSpan{} : lower;
+  if (lower.Begin >= lower.End) return upper;
+  return {std::min(upper.Begin, lower.Begin), std::max(upper.End, lower.End)};
+}
+
+// Whether a sample that mixes the texel at `column` with the one `next` to it may show in `shown`.
+bool MayShow(int column, int next, const ColumnSpan& shown) {
+  return column + next >= shown.Begin && column < shown.End;
+}
+
 }  // namespace
 
 Sampler::Sampler(int longestRun)
@@ -38,13 +51,9 @@ Sampler::Sampler(int longestRun)
       _columns(_result.size()),
       _sharesOfNext(_result.size()) {}
 
-const Pixel* Sampler::Sample(const Bitmap& texture, Vec2 start, Vec2 step, int first, int count) {
-  if (step.y == 0) {
-    SampleAlongRow(texture, start.y, {start.x, step.x, first, count, texture.Width()});
-  } else {
-    SampleSlanted(texture, start, step, first, count);
-  }
-  return _result.data();
+Sampler::Samples Sampler::Sample(const Bitmap& texture, Vec2 start, Vec2 step, int first, int count) {
+  if (step.y == 0) return SampleAlongRow(texture, start.y, {start.x, step.x, first, count, texture.Width()});
+  return SampleSlanted(texture, start, step, first, count);
 }
 
 void Sampler::PrepareColumns(const Run& run) {
@@ -57,37 +66,64 @@ void Sampler::PrepareColumns(const Run& run) {
   }
 }
 
-void Sampler::SampleAlongRow(const Bitmap& texture, float y, const Run& run) {
+Sampler::Samples Sampler::SampleAlongRow(const Bitmap& texture, float y, const Run& run) {
   if (run != _run) PrepareColumns(run);
   const Places row(y, 0, 0, texture.Height());
-  const Pixel* upper = texture.Row(row.Texel[0]);
-  const Pixel* lower = texture.Height() > 1 ? upper + texture.Width() : upper;
+  const int top = row.Texel[0], nextRow = texture.Height() > 1;
+  const int* columns = _columns.data();
+  // The columns only ever grow or only ever shrink along the run, so the pixels that may show lie together.
+  const ColumnSpan shown = ShownInRows(texture, top, top + nextRow);
+  const int next = run.TextureWidth > 1;
+  int begin = 0, end = run.Count;
+  while (begin < end && !MayShow(columns[begin], next, shown)) ++begin;
+  while (end > begin && !MayShow(columns[end - 1], next, shown)) --end;
+  if (begin == end) return {_result.data(), 0, 0};
+
+  const Pixel* upper = texture.Row(top);
+  const Pixel* lower = upper + nextRow * texture.Width();
   const Lanes down = Shares(row.ShareOfNext);
   Pixel *mixed = _mixedRow.data(), *result = _result.data();
-  const int* columns = _columns.data();
   const Pixel* shares = _sharesOfNext.data();
 
-  const auto [first, last] = std::minmax(columns[0], columns[run.Count - 1]);
-  const int end = std::min(last + 2, run.TextureWidth);
-  int x = first;
-  for (; x + PixelsAtOnce <= end; x += PixelsAtOnce)
+  const auto [firstColumn, lastColumn] = std::minmax(columns[begin], columns[end - 1]);
+  const int mixedEnd = std::min(lastColumn + 2, run.TextureWidth);
+  int x = firstColumn;
+  for (; x + PixelsAtOnce <= mixedEnd; x += PixelsAtOnce)
     Store(Mix(Load(upper + x), Load(lower + x), down), mixed + x);
-  for (; x < end; ++x) mixed[x] = Mix(Pixels{upper[x]}, Pixels{lower[x]}, down)[0];
+  for (; x < mixedEnd; ++x) mixed[x] = Mix(Pixels{upper[x]}, Pixels{lower[x]}, down)[0];
 
-  for (int i = 0, count = run.Count; i < count; i += PixelsAtOnce) {
+  // From the start of a group of columns, each of which was worked out for all its pixels.
+  for (int i = begin - begin % PixelsAtOnce; i < end; i += PixelsAtOnce) {
     Store(Mix(Gather(mixed, columns + i), Gather(mixed + 1, columns + i), Shares(Load(shares + i))),
           result + i);
   }
+  return {result, begin, end};
 }
 
-void Sampler::SampleSlanted(const Bitmap& texture, Vec2 start, Vec2 step, int first, int count) {
+Sampler::Samples Sampler::SampleSlanted(const Bitmap& texture, Vec2 start, Vec2 step, int first, int count) {
   const int width = texture.Width(), height = texture.Height();
   const Pixel* upper = texture.Row(0);
   const Pixel* lower = height > 1 ? upper + width : upper;
-  const int next = width > 1;
+  const int next = width > 1, nextRow = height > 1;
+  const auto placesAt = [&](int i) {
+    return std::pair{Places(start.x, step.x, first + i, width), Places(start.y, step.y, first + i, height)};
+  };
+  // Four pixels at a time, from either end, for as long as none of them may show.
+  const auto mayShow = [&](int i) {
+    const auto [across, down] = placesAt(i);
+    for (int lane = 0; lane < PixelsAtOnce; ++lane) {
+      const ColumnSpan shown = ShownInRows(texture, down.Texel[lane], down.Texel[lane] + nextRow);
+      if (MayShow(across.Texel[lane], next, shown)) return true;
+    }
+    return false;
+  };
+  int begin = 0, end = (count + PixelsAtOnce - 1) / PixelsAtOnce * PixelsAtOnce;
+  while (begin < end && !mayShow(begin)) begin += PixelsAtOnce;
+  while (end > begin && !mayShow(end - PixelsAtOnce)) end -= PixelsAtOnce;
+
   Pixel* result = _result.data();
-  for (int i = 0; i < count; i += PixelsAtOnce) {
-    const Places across(start.x, step.x, first + i, width), down(start.y, step.y, first + i, height);
+  for (int i = begin; i < end; i += PixelsAtOnce) {
+    const auto [across, down] = placesAt(i);
     const Ints offsets = down.Texel * width + across.Texel;
     const int at[] = {offsets[0], offsets[1], offsets[2], offsets[3]};
     const Lanes right = Shares(across.ShareOfNext);
@@ -95,6 +131,7 @@ void Sampler::SampleSlanted(const Bitmap& texture, Vec2 start, Vec2 step, int fi
               Mix(Gather(lower, at), Gather(lower + next, at), right), Shares(down.ShareOfNext)),
           result + i);
   }
+  return {result, begin, std::min(end, count)};
 }
 
 }  // namespace engine

@@ -9,10 +9,17 @@ class Sampler {
  public:
   explicit Sampler(int longestRun);
 
+  // Of the pixels asked for, those from Begin up to End may show; the rest are wholly clear and are not
+  // sampled. Pixels[i] is the i-th pixel asked for.
+  struct Samples {
+    const Pixel* Pixels;
+    int Begin, End;
+  };
+
   // The pixels `first` to `first + count` of a line from `start` by `step`, valid until the next call. Each
   // is the same whichever part of the line is asked for. Texels are centred on whole coordinates, and the
   // texture's edges go on for ever.
-  const Pixel* Sample(const Bitmap& texture, Vec2 start, Vec2 step, int first, int count);
+  Samples Sample(const Bitmap& texture, Vec2 start, Vec2 step, int first, int count);
   const Pixel* White() const { return _white.data(); }
 
  private:
@@ -24,8 +31,8 @@ class Sampler {
     bool operator==(const Run&) const = default;
   };
 
-  void SampleAlongRow(const Bitmap& texture, float y, const Run& run);
-  void SampleSlanted(const Bitmap& texture, Vec2 start, Vec2 step, int first, int count);
+  Samples SampleAlongRow(const Bitmap& texture, float y, const Run& run);
+  Samples SampleSlanted(const Bitmap& texture, Vec2 start, Vec2 step, int first, int count);
   void PrepareColumns(const Run& run);
 
   std::vector<Pixel> _white, _result;

@@ -70,11 +70,12 @@ void Draw(const Quad& quad, const PixelTarget& target, const PixelRect& within, 
     span.Limit(boxY, y, box.Min.y, box.Max.y);
     const int begin = std::max(span.Begin, within.X), count = std::min(span.End, within.Right()) - begin;
     if (count <= 0) continue;
-    const Pixel* source = !quad.Texture
-                              ? sampler.White()
-                              : sampler.Sample(*quad.Texture, {u.At(span.Begin, y), v.At(span.Begin, y)},
-                                               {u.PerColumn, v.PerColumn}, begin - span.Begin, count);
-    Blend(source, quad.Tint, target.Row(y) + begin, count);
+    const Sampler::Samples samples =
+        !quad.Texture ? Sampler::Samples{sampler.White(), 0, count}
+                      : sampler.Sample(*quad.Texture, {u.At(span.Begin, y), v.At(span.Begin, y)},
+                                       {u.PerColumn, v.PerColumn}, begin - span.Begin, count);
+    Blend(samples.Pixels + samples.Begin, quad.Tint, target.Row(y) + begin + samples.Begin,
+          samples.End - samples.Begin);
   }
 }
 

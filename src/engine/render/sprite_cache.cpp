@@ -33,6 +33,7 @@ constexpr std::size_t BudgetInViews = 12;
 
 Texture Keep(Bitmap bitmap, std::size_t& pixelCount) {
   pixelCount += bitmap.PixelCount();
+  bitmap.RecordShownSpans();
   return std::make_shared<const Bitmap>(std::move(bitmap));
 }
 
