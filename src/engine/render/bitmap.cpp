@@ -17,13 +17,23 @@ bool Bitmap::IsOpaque() const {
 }
 
 void Bitmap::RecordShownSpans() {
-  _shownSpans.resize(_height);
-  for (int y = 0; y < _height; ++y) {
+  const auto spanOf = [this](int y) {
     const Pixel* row = Row(y);
     int begin = 0, end = _width;
     while (begin < end && row[begin] == 0) ++begin;
     while (end > begin && row[end - 1] == 0) --end;
-    _shownSpans[y] = {begin, end};
+    return ColumnSpan{begin, end};
+  };
+  _shownSpans.resize(_height);
+  for (int y = 0; y < _height; ++y) {
+    const ColumnSpan upper = spanOf(y), lower = spanOf(std::min(y + 1, _height - 1));
+    if (upper.Begin == upper.End) {
+      _shownSpans[y] = lower;
+    } else if (lower.Begin == lower.End) {
+      _shownSpans[y] = upper;
+    } else {
+      _shownSpans[y] = {std::min(upper.Begin, lower.Begin), std::max(upper.End, lower.End)};
+    }
   }
 }
 

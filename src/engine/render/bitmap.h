@@ -35,10 +35,14 @@ class Bitmap {
   const Pixel* Row(int y) const { return _pixels.data() + static_cast<std::size_t>(y) * _width; }
 
   bool IsOpaque() const;
-  // Records where each row shows anything, for a picture that will not change any more: a texel outside its
-  // row's span is wholly clear. Until then every row counts as showing all its columns.
+  // Records where each row shows anything, for a picture that will not change any more. Until then every
+  // row counts as showing all its columns.
   void RecordShownSpans();
-  ColumnSpan ShownSpan(int y) const { return _shownSpans.empty() ? ColumnSpan{0, _width} : _shownSpans[y]; }
+  // The columns outside which rows `y` and `y + 1`, or the last row alone, are wholly clear: what a filtered
+  // sample between those rows can pick up.
+  ColumnSpan ShownSpanFrom(int y) const {
+    return _shownSpans.empty() ? ColumnSpan{0, _width} : _shownSpans[y];
+  }
   // A copy with one transparent pixel more on every side.
   Bitmap Framed() const;
 

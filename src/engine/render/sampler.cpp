@@ -30,14 +30,6 @@ Pixels Gather(const Pixel* texels, const int* at) {
   return Pixels{texels[at[0]], texels[at[1]], texels[at[2]], texels[at[3]]};
 }
 
-// The columns that show in either of two rows.
-ColumnSpan ShownInRows(const Bitmap& texture, int row, int nextRow) {
-  const ColumnSpan upper = texture.ShownSpan(row), lower = texture.ShownSpan(nextRow);
-  if (upper.Begin >= upper.End) return lower.Begin >= lower.End ? ColumnSpan{} : lower;
-  if (lower.Begin >= lower.End) return upper;
-  return {std::min(upper.Begin, lower.Begin), std::max(upper.End, lower.End)};
-}
-
 // Whether a sample that mixes the texel at `column` with the one `next` to it may show in `shown`.
 bool MayShow(int column, int next, const ColumnSpan& shown) {
   return column + next >= shown.Begin && column < shown.End;
@@ -72,7 +64,7 @@ Sampler::Samples Sampler::SampleAlongRow(const Bitmap& texture, float y, const R
   const int top = row.Texel[0], nextRow = texture.Height() > 1;
   const int* columns = _columns.data();
   // The columns only ever grow or only ever shrink along the run, so the pixels that may show lie together.
-  const ColumnSpan shown = ShownInRows(texture, top, top + nextRow);
+  const ColumnSpan shown = texture.ShownSpanFrom(top);
   const int next = run.TextureWidth > 1;
   int begin = 0, end = run.Count;
   while (begin < end && !MayShow(columns[begin], next, shown)) ++begin;
@@ -104,7 +96,7 @@ Sampler::Samples Sampler::SampleSlanted(const Bitmap& texture, Vec2 start, Vec2 
   const int width = texture.Width(), height = texture.Height();
   const Pixel* upper = texture.Row(0);
   const Pixel* lower = height > 1 ? upper + width : upper;
-  const int next = width > 1, nextRow = height > 1;
+  const int next = width > 1;
   const auto placesAt = [&](int i) {
     return std::pair{Places(start.x, step.x, first + i, width), Places(start.y, step.y, first + i, height)};
   };
@@ -112,8 +104,7 @@ Sampler::Samples Sampler::SampleSlanted(const Bitmap& texture, Vec2 start, Vec2 
   const auto mayShow = [&](int i) {
     const auto [across, down] = placesAt(i);
     for (int lane = 0; lane < PixelsAtOnce; ++lane) {
-      const ColumnSpan shown = ShownInRows(texture, down.Texel[lane], down.Texel[lane] + nextRow);
-      if (MayShow(across.Texel[lane], next, shown)) return true;
+      if (MayShow(across.Texel[lane], next, texture.ShownSpanFrom(down.Texel[lane]))) return true;
     }
     return false;
   };
