@@ -17,8 +17,9 @@ constexpr std::size_t MostPairsCompared = 1 << 18;
 constexpr std::size_t MostAreas = 64;
 // Each thread draws bands of about this many pixels at a time.
 constexpr int BandPixels = 1 << 14;
-// Frames that changed in more than one part in this many of the target are drawn on several threads.
-constexpr std::size_t SharedFrom = 3;
+// Frames that changed in more than one part in this many of the target are drawn on several threads. Below
+// half, as at Home and under a popup there, waking the helpers costs more time on the cores than they save.
+constexpr std::size_t SharedFrom = 2;
 // The first quads of this many frames after the first that began alike are drawn apart: often enough to help
 // a screen at rest at once, and seldom enough to cost little while everything moves.
 constexpr int SteadyFramesBeforeUnderlay = 10;
