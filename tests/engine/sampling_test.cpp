@@ -69,7 +69,7 @@ TEST(Sampling, SkippingClearTexelsChangesNoPixel) {
     for (const Vec2 size : {Vec2{41, 33}, Vec2{1, 23}, Vec2{29, 1}}) {
       Bitmap shape = Shape(static_cast<int>(size.x), static_cast<int>(size.y), touchesEdges);
       const auto everyTexel = std::make_shared<const Bitmap>(shape);
-      shape.RecordShownSpans();
+      shape.RecordSpans();
       const auto shownOnly = std::make_shared<const Bitmap>(std::move(shape));
       for (const auto& [name, toPixels, part, tint] : cases) {
         const auto drawn = [&](const Texture& texture) {

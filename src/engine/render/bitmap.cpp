@@ -16,25 +16,45 @@ bool Bitmap::IsOpaque() const {
   return std::ranges::all_of(_pixels, [](Pixel pixel) { return pixel >> 24 == 255; });
 }
 
-void Bitmap::RecordShownSpans() {
-  const auto spanOf = [this](int y) {
+void Bitmap::RecordSpans() {
+  const auto shownIn = [this](int y) {
     const Pixel* row = Row(y);
     int begin = 0, end = _width;
     while (begin < end && row[begin] == 0) ++begin;
     while (end > begin && row[end - 1] == 0) --end;
     return ColumnSpan{begin, end};
   };
+  const auto opaqueIn = [this](int y) {
+    const Pixel* row = Row(y);
+    ColumnSpan longest;
+    for (int x = 0; x < _width;) {
+      const int begin = x;
+      while (x < _width && row[x] >> 24 == 255) ++x;
+      if (x - begin > longest.End - longest.Begin) longest = {begin, x};
+      x += x == begin;
+    }
+    return longest;
+  };
   _shownSpans.resize(_height);
+  _opaqueSpans.resize(_height);
+  _shownArea = {};
+  int firstRow = _height, lastRow = -1, firstColumn = _width, lastColumn = 0;
   for (int y = 0; y < _height; ++y) {
-    const ColumnSpan upper = spanOf(y), lower = spanOf(std::min(y + 1, _height - 1));
+    const ColumnSpan upper = shownIn(y), lower = shownIn(std::min(y + 1, _height - 1));
     if (upper.Begin == upper.End) {
       _shownSpans[y] = lower;
-    } else if (lower.Begin == lower.End) {
-      _shownSpans[y] = upper;
     } else {
-      _shownSpans[y] = {std::min(upper.Begin, lower.Begin), std::max(upper.End, lower.End)};
+      _shownSpans[y] = lower.Begin == lower.End
+                           ? upper
+                           : ColumnSpan{std::min(upper.Begin, lower.Begin), std::max(upper.End, lower.End)};
+      firstRow = std::min(firstRow, y);
+      lastRow = y;
+      firstColumn = std::min(firstColumn, upper.Begin);
+      lastColumn = std::max(lastColumn, upper.End);
     }
+    _opaqueSpans[y] = opaqueIn(y);
   }
+  if (lastRow >= 0) _shownArea = {firstColumn, firstRow, lastColumn - firstColumn, lastRow + 1 - firstRow};
 }
 
 Bitmap Bitmap::Framed() const {

@@ -35,14 +35,18 @@ class Bitmap {
   const Pixel* Row(int y) const { return _pixels.data() + static_cast<std::size_t>(y) * _width; }
 
   bool IsOpaque() const;
-  // Records where each row shows anything, for a picture that will not change any more. Until then every
-  // row counts as showing all its columns.
-  void RecordShownSpans();
+  // Records where each row shows anything and where it is wholly opaque, for a picture that will not change
+  // any more. Until then every row counts as showing all its columns, and none as opaque.
+  void RecordSpans();
   // The columns outside which rows `y` and `y + 1`, or the last row alone, are wholly clear: what a filtered
   // sample between those rows can pick up.
   ColumnSpan ShownSpanFrom(int y) const {
     return _shownSpans.empty() ? ColumnSpan{0, _width} : _shownSpans[y];
   }
+  // The texels outside which the picture is wholly clear.
+  PixelRect ShownArea() const { return _shownSpans.empty() ? PixelRect{0, 0, _width, _height} : _shownArea; }
+  // The longest run of wholly opaque texels in row `y`.
+  ColumnSpan OpaqueSpan(int y) const { return _opaqueSpans.empty() ? ColumnSpan{} : _opaqueSpans[y]; }
   // A copy with one transparent pixel more on every side.
   Bitmap Framed() const;
 
@@ -50,7 +54,8 @@ class Bitmap {
   int _width = 0;
   int _height = 0;
   std::vector<Pixel> _pixels;
-  std::vector<ColumnSpan> _shownSpans;
+  std::vector<ColumnSpan> _shownSpans, _opaqueSpans;
+  PixelRect _shownArea;
 };
 
 }  // namespace engine

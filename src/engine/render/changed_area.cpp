@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <thread>
 
 #include "engine/render/bounds.h"
@@ -55,13 +57,85 @@ PixelRect Around(const PixelRect& a, const PixelRect& b) {
 
 bool IsEmpty(const PixelRect& area) { return area.Width <= 0 || area.Height <= 0; }
 
-// Every pixel whose centre the quad's box may cover, within its clip.
+// The part of the quad's box outside which its texture, and any filtered sample of it, is wholly clear, so
+// that the quad leaves those pixels as they were.
+Rect ShowingPart(const Quad& quad) {
+  const Rect& box = quad.Box;
+  const Rect& part = quad.Part;
+  if (!quad.Texture || !HasArea(box) || part.Min.x == part.Max.x || part.Min.y == part.Max.y) return box;
+  const PixelRect shown = quad.Texture->ShownArea();
+  if (shown.Width == 0) return {};
+  // In fractions of the texture from its bottom left, with half a texel to spare beyond the reach of a
+  // sample between a clear texel and a shown one; where the shown texels reach an edge, the edge goes on.
+  const Vec2 size = quad.Texture->Size();
+  constexpr float Endless = std::numeric_limits<float>::infinity();
+  const float left = shown.X == 0 ? -Endless : (shown.X - 1.f) / size.x;
+  const float right = shown.Right() == size.x ? Endless : (shown.Right() + 1.f) / size.x;
+  const float bottom = shown.Bottom() == size.y ? -Endless : 1 - (shown.Bottom() + 1.f) / size.y;
+  const float top = shown.Y == 0 ? Endless : 1 - (shown.Y - 1.f) / size.y;
+  const auto inBox = [&](int axis, float from, float to) {
+    const auto onto = [&](float fraction) {
+      return box.Min[axis] +
+             (fraction - part.Min[axis]) / (part.Max[axis] - part.Min[axis]) * box.Size()[axis];
+    };
+    const float one = onto(from), other = onto(to);
+    return std::pair{std::max(std::min(one, other), box.Min[axis]),
+                     std::min(std::max(one, other), box.Max[axis])};
+  };
+  const auto [minX, maxX] = inBox(0, left, right);
+  const auto [minY, maxY] = inBox(1, bottom, top);
+  return {{minX, minY}, {maxX, maxY}};
+}
+
+// Every pixel whose centre the quad's box may cover where it may show, within its clip.
 PixelRect Touched(const Quad& quad) {
-  const Rect bounds = BoundsOf(quad.Box, quad.ToPixels);
+  const Rect showing = ShowingPart(quad);
+  if (!HasArea(showing)) return {};
+  const Rect bounds = BoundsOf(showing, quad.ToPixels);
   if (!std::isfinite(bounds.Min.x + bounds.Min.y + bounds.Max.x + bounds.Max.y)) return quad.Clip;
   const auto column = [](float at) { return static_cast<int>(std::clamp(std::floor(at), -1e6f, 1e6f)); };
   const int x = column(bounds.Min.x), y = column(bounds.Min.y);
   return Overlap({x, y, column(bounds.Max.x) + 1 - x, column(bounds.Max.y) + 1 - y}, quad.Clip);
+}
+
+// Pixels that the quad covers with wholly opaque samples, whatever lies beneath; a margin of a pixel and
+// a texel is left out all round. None unless it is upright and its tint opaque.
+PixelRect Hidden(const Quad& quad) {
+  const Transform& toPixels = quad.ToPixels;
+  if (quad.Tint >> 24 != 255 || toPixels.XAxis.y != 0 || toPixels.YAxis.x != 0 || !HasArea(quad.Box))
+    return {};
+  // A pixel is covered when its centre lies in the box.
+  const Rect bounds = BoundsOf(quad.Box, toPixels);
+  const auto firstCovered = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)) + 1; };
+  const auto afterCovered = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)) - 1; };
+  const int x = firstCovered(bounds.Min.x), y = firstCovered(bounds.Min.y);
+  const PixelRect covered =
+      Overlap({x, y, afterCovered(bounds.Max.x) - x, afterCovered(bounds.Max.y) - y}, quad.Clip);
+  if (IsEmpty(covered) || !quad.Texture) return covered;
+
+  // The texels that the samples of those pixels mix, one more on every side.
+  const Bitmap& texture = *quad.Texture;
+  const Vec2 size = texture.Size();
+  const auto texelAt = [&](float column, float row) {
+    const Vec2 inBox = toPixels.Unapply({column, row});
+    const Vec2 fraction = quad.Part.Min + (inBox - quad.Box.Min) / quad.Box.Size() * quad.Part.Size();
+    return Vec2{fraction.x * size.x, (1 - fraction.y) * size.y} - 0.5f;
+  };
+  const Vec2 one = texelAt(covered.X + 0.5f, covered.Y + 0.5f);
+  const Vec2 other = texelAt(covered.Right() - 0.5f, covered.Bottom() - 0.5f);
+  const auto texels = [](float a, float b, float count) {
+    const int last = static_cast<int>(count) - 1;
+    return std::pair{std::clamp(static_cast<int>(std::floor(std::min(a, b))) - 1, 0, last),
+                     std::clamp(static_cast<int>(std::floor(std::max(a, b))) + 2, 0, last)};
+  };
+  if (!std::isfinite(one.x + one.y + other.x + other.y)) return {};
+  const auto [firstColumn, lastColumn] = texels(one.x, other.x, size.x);
+  const auto [firstRow, lastRow] = texels(one.y, other.y, size.y);
+  for (int row = firstRow; row <= lastRow; ++row) {
+    const ColumnSpan opaque = texture.OpaqueSpan(row);
+    if (opaque.Begin > firstColumn || opaque.End <= lastColumn) return {};
+  }
+  return covered;
 }
 
 // Marks the quads of each frame that the other draws too, in the same order: the longest such run.
@@ -108,9 +182,9 @@ void AddOutside(const PixelRect& area, const PixelRect& cut, std::vector<PixelRe
   add({overlap.Right(), overlap.Y, area.Right() - overlap.Right(), overlap.Height});
 }
 
-// The same pixels in rectangles that do not overlap, so that each is drawn once; one around them all when
-// that takes too many.
-std::vector<PixelRect> Apart(const std::vector<PixelRect>& areas) {
+// The same pixels in rectangles that do not overlap, so that each is drawn once; none when that takes too
+// many.
+std::optional<std::vector<PixelRect>> Apart(const std::vector<PixelRect>& areas) {
   std::vector<PixelRect> apart;
   for (const PixelRect& area : areas) {
     std::vector<PixelRect> pieces{area};
@@ -120,13 +194,41 @@ std::vector<PixelRect> Apart(const std::vector<PixelRect>& areas) {
       pieces = std::move(outside);
     }
     apart.insert(apart.end(), pieces.begin(), pieces.end());
-    if (apart.size() > MostAreas) {
-      PixelRect all = areas.front();
-      for (const PixelRect& each : areas) all = Around(all, each);
-      return {all};
-    }
+    if (apart.size() > MostAreas) return std::nullopt;
   }
   return apart;
+}
+
+PixelRect AroundAll(const std::vector<PixelRect>& areas) {
+  PixelRect all = areas.front();
+  for (const PixelRect& each : areas) all = Around(all, each);
+  return all;
+}
+
+// The pixels that the quads of one frame from `first` on touch, where they differ from the other frame's;
+// what a quad drawn in both frames hides above a changed one stays as it was. Each changed quad's pixels
+// come once as they are, in `touched`, and once less what hides them, in `shown`.
+void AddChanged(const DrawList& quads, const std::vector<bool>& matched, std::size_t first, std::size_t end,
+                const PixelRect& target, std::vector<PixelRect>& touched, std::vector<PixelRect>& shown) {
+  std::vector<std::pair<std::size_t, PixelRect>> hiding;
+  for (std::size_t i = first; i < quads.size(); ++i) {
+    if (i < end && !matched[i]) continue;
+    if (const PixelRect hidden = Hidden(quads[i]); !IsEmpty(hidden)) hiding.emplace_back(i, hidden);
+  }
+  for (std::size_t i = first; i < end; ++i) {
+    if (matched[i]) continue;
+    const PixelRect area = Overlap(Touched(quads[i]), target);
+    if (IsEmpty(area)) continue;
+    touched.push_back(area);
+    std::vector<PixelRect> pieces{area};
+    for (const auto& [index, hidden] : hiding) {
+      if (index < i || pieces.size() > MostAreas) continue;
+      std::vector<PixelRect> outside;
+      for (const PixelRect& piece : pieces) AddOutside(piece, hidden, outside);
+      pieces = std::move(outside);
+    }
+    shown.insert(shown.end(), pieces.begin(), pieces.end());
+  }
 }
 
 }  // namespace
@@ -141,16 +243,14 @@ std::vector<PixelRect> ChangedAreas(const DrawList& before, const DrawList& afte
   std::vector<bool> beforeMatched(before.size(), false), afterMatched(after.size(), false);
   MatchMiddles(before, after, first, beforeEnd, afterEnd, beforeMatched, afterMatched);
 
-  std::vector<PixelRect> areas;
-  const auto addUnmatched = [&](const DrawList& quads, const std::vector<bool>& matched, std::size_t end) {
-    for (std::size_t i = first; i < end; ++i) {
-      if (matched[i]) continue;
-      if (const PixelRect area = Overlap(Touched(quads[i]), target); !IsEmpty(area)) areas.push_back(area);
-    }
-  };
-  addUnmatched(before, beforeMatched, beforeEnd);
-  addUnmatched(after, afterMatched, afterEnd);
-  return Apart(areas);
+  std::vector<PixelRect> touched, shown;
+  AddChanged(before, beforeMatched, first, beforeEnd, target, touched, shown);
+  AddChanged(after, afterMatched, first, afterEnd, target, touched, shown);
+  if (touched.empty()) return {};
+  // Cut by what hides them the areas may come in too many pieces, where as they are they would not.
+  if (auto apart = Apart(shown)) return *std::move(apart);
+  if (auto apart = Apart(touched)) return *std::move(apart);
+  return {AroundAll(touched)};
 }
 
 int PartialRasteriser::Helpers() {

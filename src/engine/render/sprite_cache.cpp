@@ -33,7 +33,7 @@ constexpr std::size_t BudgetInViews = 12;
 
 Texture Keep(Bitmap bitmap, std::size_t& pixelCount) {
   pixelCount += bitmap.PixelCount();
-  bitmap.RecordShownSpans();
+  bitmap.RecordSpans();
   return std::make_shared<const Bitmap>(std::move(bitmap));
 }
 

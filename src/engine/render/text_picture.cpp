@@ -93,7 +93,7 @@ TextPicture PaintText(const TextLayout& layout, float pixelsPerUnit) {
     }
     Blend(letters.data(), ToPixel({}), bitmap.Row(y), bitmap.Width());
   }
-  bitmap.RecordShownSpans();
+  bitmap.RecordSpans();
   return {std::make_shared<const Bitmap>(std::move(bitmap)), box};
 }
 
