@@ -75,7 +75,7 @@ void AddTidePool(Node& scenery) {
         .Rotated(pebble.Tilt)
         .Node()
         .Add<Sway>(Swing{.Shift = {0, 6}, .Degrees = 3, .Period = 2.8f, .Phase = phase += 0.37f});
-  AddCrab(scenery, {282, -192}, 0.8f);
+  AddCrab(scenery, {306, -192}, 0.8f);
 }
 
 void AddBubbles(Node& scenery) {
