@@ -55,11 +55,11 @@ Manager& AddManager(Node& root, const char* name) {
 
 Camera& AddCamera(Node& root, const char* name) {
   Camera& camera = root.AddChild(name).Add<Camera>();
-  // A screen narrower than 9:16 shows the whole width from the start. The board widens its cameras only by
-  // the width that they miss, which on 9:21 would leave the pool's rim off the screen's edges.
+  // The board's own rule would show only its base width across, and leave the pool's rim off the sides of a
+  // 9:16 or narrower screen; so such a screen starts wide enough for the pool.
   const Vec2 screen = PerRun<Screen>().Size();
-  camera.SetOrthographicSize(std::max(BoardController::OrthographicSizeDefault,
-                                      BoardController::GameBaseWidth / 2 * screen.y / screen.x));
+  camera.SetOrthographicSize(
+      std::max(BoardController::OrthographicSizeDefault, ShownWidth / 2 * screen.y / screen.x));
   camera.Background = Color::Hex(0x0B5566);
   return camera;
 }

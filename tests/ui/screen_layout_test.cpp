@@ -39,9 +39,9 @@ struct Size {
   int Width, Height;
 };
 
-// The corners of the accepted range.
+// The default 9:16, and the corners of the accepted range.
 std::vector<Size> Extremes() {
-  std::vector<Size> sizes;
+  std::vector<Size> sizes{{540, 960}};
   for (const int width : {ScreenRange::SmallestWidth, 540, ScreenRange::LargestWidth})
     for (const int height : {ScreenRange::TallestFor(width), ScreenRange::ShortestFor(width)})
       sizes.push_back({width, height});
@@ -130,10 +130,13 @@ void ExpectApartAndOnScreen(const std::vector<Part>& parts) {
 Part Pool() {
   const Core::BoardController& board = *playtest::Driver::Board();
   const int end = board.BoardSize() - 1;
-  const Rect first = Drawn(board.GetCellAt(0, 0).Node()), last = Drawn(board.GetCellAt(end, end).Node());
-  const float rim = RimWidth * PerRun<Screen>().Size().y / (2 * Camera::Main().OrthographicSize());
-  // Its outermost stones run on past the sides of a narrow screen, as the shores are drawn.
-  return {"Pool", {glm::min(first.Min, last.Min) - rim, glm::max(first.Max, last.Max) + rim}, true};
+  // From the cells' places, since a corner cell may be a hole that shows nothing.
+  const Vec2 first = ScreenCenterOf(board.GetCellAt(0, 0).Node()),
+             last = ScreenCenterOf(board.GetCellAt(end, end).Node());
+  const float pixelsPerUnit = PerRun<Screen>().Size().y / (2 * Camera::Main().OrthographicSize());
+  const Vec2 beyondCentres =
+      Vec2{std::abs(last.x - first.x) / static_cast<float>(end) / 2 + RimWidth * pixelsPerUnit};
+  return {"Pool", {glm::min(first, last) - beyondCentres, glm::max(first, last) + beyondCentres}};
 }
 
 // Its raised tab rises out of it, and sinks past the screen's bottom edge.

@@ -5,6 +5,7 @@
 #include "board/board_controller.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/per_run.h"
+#include "scene/board/board_scene.h"
 #include "scene/hud/hud_parts.h"
 
 namespace scene {
@@ -12,11 +13,8 @@ namespace scene {
 namespace {
 
 // The board and the camera's view of it, in world units.
-// The outer stones of the pool's rim stand 0.42 beyond its cells.
-constexpr float PoolHalfSize = 2.8f + 0.42f;
 constexpr float PoolDrop = Core::BoardController::DefaultMaginTop;
-constexpr Vec2 SmallestView{Core::BoardController::GameBaseWidth,
-                            2 * Core::BoardController::OrthographicSizeDefault};
+constexpr Vec2 SmallestView{ShownWidth, 2 * Core::BoardController::OrthographicSizeDefault};
 
 // What the three upper rows need when they stand close together, from the top edge to the pool's rim. The
 // bottom of the status row, the top and bottom of the moves' buoy and the top and bottom of the meters stand
@@ -34,8 +32,8 @@ HudLayout::HudLayout() {
   Height = Width * screen.y / screen.x;
   const float unit = std::min(Width / SmallestView.x, Height / SmallestView.y);
   BoardMiddle = Height / 2 + PoolDrop * unit;
-  BoardTop = BoardMiddle - PoolHalfSize * unit;
-  BoardBottom = BoardMiddle + PoolHalfSize * unit;
+  BoardTop = BoardMiddle - PoolHalfWidth * unit;
+  BoardBottom = BoardMiddle + PoolHalfWidth * unit;
 
   TopScale = std::min(1.f, BoardTop / TightRows);
   const float u = TopScale;
