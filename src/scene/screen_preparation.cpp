@@ -31,11 +31,16 @@ void ScreenPreparation::HandleGameState(const GameStateEvent& event) {
 }
 
 void ScreenPreparation::HandleUIAction(const UIActionEvent& event) {
+  const UIAction action = event.UIActionType;
+  const GameState state = GameDirector::Instance().GameState();
   // A win and every popup of a level lead Home, or may.
-  const bool mayLeadHome = event.UIActionType == UIAction::ShowWinCalculating ||
-                           (event.UIActionType == UIAction::ShowPopup &&
-                            GameDirector::Instance().GameState() == GameState::Playing);
-  if (mayLeadHome) PerRun<SpriteCache>().Prepare(_homePages);
+  if (action == UIAction::ShowWinCalculating ||
+      (action == UIAction::ShowPopup && state == GameState::Playing))
+    PerRun<SpriteCache>().Prepare(_homePages);
+  // The level's pages that its HUD drew on its way out, after Home asked for them, are idle pages since; a
+  // page or popup of Home would make room for them with its own pictures.
+  if ((action == UIAction::ShowView || action == UIAction::ShowPopup) && state == GameState::Home)
+    PrepareLevel();
 }
 
 void ScreenPreparation::PrepareLevel() const {

@@ -1,33 +1,52 @@
 // The level's HUD as the window shows it, frame after frame, after the player has been elsewhere.
 #include <SDL.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/canvas/canvas.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/temp_folder.h"
+#include "engine/render/atlas.h"
+#include "engine/render/atlas_page.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "playtest/driver.h"
+#include "support/log_capture.h"
 
 namespace playtest {
 namespace {
 
+namespace fs = std::filesystem;
+
 // Small enough to fit the dummy display whole, and laid out as the usual screen.
 constexpr int Width = 270, Height = 480;
 
-// A window of the engine's own, on SDL's display without a screen, drawn by the engine's own renderer.
-Driver WindowedGame() {
-  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-  scene::GameOptions options;
-  options.App.Width = Width;
-  options.App.Height = Height;
-  options.App.HasWindow = true;
-  return Driver(options, ReturningPlayer(12));
-}
+// The shipped data, each file a link to the shipped one, so that a test may take one away.
+class LinkedData {
+ public:
+  LinkedData() { Mirror(engine::Folders::Data(), _folder.Path()); }
+  const std::string& Path() const { return _folder.Path(); }
+
+ private:
+  static void Mirror(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+      if (entry.is_directory()) {
+        Mirror(entry.path(), to / entry.path().filename());
+      } else {
+        fs::create_symlink(entry.path(), to / entry.path().filename());
+      }
+    }
+  }
+
+  engine::TempFolder _folder;
+};
 
 // What the window shows now, from its top left.
 engine::Bitmap WindowPixels() {
@@ -42,11 +61,6 @@ engine::Bitmap WindowPixels() {
                    [](engine::Pixel pixel) { return pixel | 0xFF000000; });
   }
   return pixels;
-}
-
-void Press(Driver& game, const std::string& path) {
-  game.Press(path);
-  game.Settle();
 }
 
 // Where a part of the level's HUD lies on the screen, in pixels from the top left.
@@ -72,34 +86,77 @@ int CountUnlike(const engine::Bitmap& a, const engine::Bitmap& b, const engine::
   return count;
 }
 
-// Pages of art that the HUD drew, made room for by the pages of a menu tab, are read again when the level
-// shows once more, however long ago they were read ahead.
-TEST(HudInAWindow, KeepsItsArtAfterAVisitToTheMenuTabs) {
-  Driver game = WindowedGame();
-  game.Settle();
-  const auto playLevel = [&] {
-    Press(game, "Home/Start/Play");
-    Press(game, "PopupLevelInfo/Body/Play");
-  };
-  playLevel();
-  const engine::Bitmap first = WindowPixels();
+// A returning player plays a level, quits it and looks at the map page before playing it again, in a window
+// of the engine's own on SDL's display without a screen, drawn by the engine's own renderer frame by frame.
+class HudInAWindow : public testing::Test {
+ protected:
+  HudInAWindow() {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    scene::GameOptions options;
+    options.App.Width = Width;
+    options.App.Height = Height;
+    options.App.HasWindow = true;
+    options.App.DataFolder = _data.Path();
+    _game.emplace(options, ReturningPlayer(12));
+    _game->Settle();
+  }
 
-  Press(game, "HUDPlay/Controls/Corner/Settings");
-  Press(game, "HUDPlay/Settings/Body/Quitlevel");
-  Press(game, "PopupQuitGame/Body/Quit");
-  Press(game, "PopupLoseInfo/Body/Close");
-  Press(game, "HUDMain/Tabs/Map");
-  Press(game, "HUDMain/Tabs/Home");
-  playLevel();
-  const engine::Bitmap again = WindowPixels();
+  void Press(const std::string& path) {
+    _game->Press(path);
+    _game->Settle();
+  }
+
+  void PlayLevel() {
+    Press("Home/Start/Play");
+    Press("PopupLevelInfo/Body/Play");
+  }
+
+  void QuitToTheMapAndHome() {
+    Press("HUDPlay/Controls/Corner/Settings");
+    Press("HUDPlay/Settings/Body/Quitlevel");
+    Press("PopupQuitGame/Body/Quit");
+    Press("PopupLoseInfo/Body/Close");
+    Press("HUDMain/Tabs/Map");
+    Press("HUDMain/Tabs/Home");
+  }
 
   // The parts that show the same at the start of the same level: its moves and goals, and the skills that
   // the turning glow of the bought moves does not reach.
-  for (const char* part : {"Level", "Swap", "Shuffle"}) {
-    const engine::PixelRect place = PlaceOf(part);
-    ASSERT_GT(place.Width * place.Height, 400) << part;
-    EXPECT_EQ(CountUnlike(first, again, place), 0) << part << " is not drawn as it was the first time";
+  static void ExpectDrawnAsBefore(const engine::Bitmap& before, const engine::Bitmap& now) {
+    for (const char* part : {"Level", "Swap", "Shuffle"}) {
+      const engine::PixelRect place = PlaceOf(part);
+      ASSERT_GT(place.Width * place.Height, 400) << part;
+      EXPECT_EQ(CountUnlike(before, now, place), 0) << part << " is not drawn as it was the first time";
+    }
   }
+
+  LinkedData _data;
+  std::optional<Driver> _game;
+};
+
+// The pages that the HUD drew, made room for by the map's, are read again, however long ago they were read
+// ahead.
+TEST_F(HudInAWindow, KeepsItsArtAfterAVisitToTheMenuTabs) {
+  PlayLevel();
+  const engine::Bitmap first = WindowPixels();
+  QuitToTheMapAndHome();
+  PlayLevel();
+  ExpectDrawnAsBefore(first, WindowPixels());
+}
+
+// Home asks for them again as it shows another page, so that the level starts without reading any.
+TEST_F(HudInAWindow, ItsPagesStayReadAheadThroughTheMenuTabs) {
+  PlayLevel();
+  const engine::Bitmap first = WindowPixels();
+  QuitToTheMapAndHome();
+  for (const auto& page : engine::Atlas::Load("Hud").Pages())
+    ASSERT_TRUE(fs::remove(page->Path)) << page->Path;
+  const support::LogCapture log;
+  PlayLevel();
+  EXPECT_THAT(log.Messages(engine::LogKind::Error), testing::IsEmpty())
+      << "a page was read as the level began";
+  ExpectDrawnAsBefore(first, WindowPixels());
 }
 
 }  // namespace

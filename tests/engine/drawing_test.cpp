@@ -316,16 +316,26 @@ TEST_F(Drawing, PreparedPagesAreReadAheadAndKeptUntilDrawn) {
   ASSERT_GT(cache.PixelCount(), onePage) << "read without being drawn";
   TakePicture();
   EXPECT_TRUE(_app.IsAtRest());
+  const auto makeRoom = [&] {
+    for (int i = 0; i < 14; ++i) {
+      image.Sprite = makePage(Red);
+      TakePicture();
+    }
+  };
   // Idle pages make room for new ones, but not one that a coming screen awaits.
-  for (int i = 0; i < 14; ++i) {
-    image.Sprite = makePage(Red);
-    TakePicture();
-  }
-  std::filesystem::remove(_data / "Resources/Atlases/1.tga");
+  makeRoom();
+  const std::string file = _data / "Resources/Atlases/1.tga";
+  std::filesystem::rename(file, file + ".away");
   const support::LogCapture log;
   image.Sprite = &awaited;
   EXPECT_EQ(ColorAt(50, 50), Blue);
   EXPECT_THAT(log.Messages(LogKind::Error), IsEmpty()) << "the page was not read again";
+
+  // Drawn, it is an idle page like any other, and read again once others have made room for it.
+  std::filesystem::rename(file + ".away", file);
+  makeRoom();
+  image.Sprite = &awaited;
+  EXPECT_EQ(ColorAt(50, 50), Blue) << "the page read ahead came back empty";
 }
 
 TEST_F(Drawing, MissingArtIsReportedAndTheRestIsDrawn) {
