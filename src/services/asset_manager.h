@@ -1,4 +1,6 @@
-// Refreshes the data files from the data server at start-up.
+// Refreshes the data files from the data server at start-up. A download replaces the player's copy only when
+// it reads as what it is and, with the files that it works with, leaves every playable level playable and
+// priced; a file that fails or is refused keeps its copy and stays due for the next start.
 #pragma once
 
 #include <deque>
