@@ -208,8 +208,15 @@ TEST_F(PlayerRecord, SetsADamagedRecordAsideAndLoadsTheBackup) {
   saved.Coin = 456;
   Store(saved);
   const std::string good = Contents(RecordPath());
+  const auto changed = [&](const std::string& from, const std::string& to) {
+    std::string bytes = good;
+    return bytes.replace(bytes.find(from), from.size(), to);
+  };
   const std::string damaged[] = {
       good.substr(0, good.size() - 9),
+      // Damage that still reads as a record.
+      changed("\"CurrentLevel\"", "\"Curren:Level\""),
+      changed("\"Coin\":456", "\"Coin\":457"),
       R"({"UserData":{"Coin":"many"}})",
       R"({"UserData":[]})",
       R"({"UserData":{}})",
@@ -235,6 +242,16 @@ TEST_F(PlayerRecord, SetsADamagedRecordAsideAndLoadsTheBackup) {
   EXPECT_EQ(Stored()->Coin, 20001);
   EXPECT_EQ(Contents(RecordPath() + ".damaged-1"), "{");
   EXPECT_EQ(Contents(RecordPath() + ".backup.damaged-1"), "[");
+}
+
+// A record that an older game wrote has no digest.
+TEST_F(PlayerRecord, ReadsARecordWithoutADigest) {
+  UserLocalData older;
+  older.Coin = 321;
+  Put(RecordPath(), KeyedSaveFile::Encode({{"UserData", engine::ToStoredText(older)}}));
+  Start();
+  EXPECT_EQ(Live().Coin, 321);
+  EXPECT_THAT(Errors(), IsEmpty());
 }
 
 TEST_F(PlayerRecord, SavesWhatIsUnsavedAtAPause) {

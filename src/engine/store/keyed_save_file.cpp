@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/scene/per_run.h"
+#include "engine/store/record_digest.h"
 
 namespace engine {
 namespace {
@@ -60,10 +61,11 @@ void KeyedSaveFile::SaveEntry(const Entry& entry, const std::string& path, Files
   if (const auto file = Open(path))
     for (const std::string& key : file->Keys()) entries.push_back({key, file->_values.at(key).Text()});
 
+  const Entry sealed{entry.Key, RecordDigest::Add(entry.Text)};
   if (const auto same = std::ranges::find(entries, entry.Key, &Entry::Key); same != entries.end())
-    *same = entry;
+    *same = sealed;
   else
-    entries.push_back(entry);
+    entries.push_back(sealed);
 
   Forget(path);
   Files::Write(path, Encode(entries), sync);
@@ -88,6 +90,7 @@ std::vector<std::string> KeyedSaveFile::Keys() const {
 std::optional<PropertyReader> KeyedSaveFile::Find(const std::string& key) const {
   const auto found = _values.find(key);
   if (found == _values.end()) return std::nullopt;
+  RecordDigest::Check(found->second);
   return found->second;
 }
 

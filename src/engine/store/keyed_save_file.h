@@ -24,7 +24,8 @@ class KeyedSaveFile {
   // Has the next Open parse the file again. For whoever writes one by other means: two writes within one tick
   // of the file system's clock can look alike.
   static void Forget(const std::string& path);
-  // Stores the value under the key and keeps the file's other keys. Refuses to replace an unreadable file.
+  // Stores the value under the key and keeps the file's other keys. Refuses to replace an unreadable file. A
+  // record is stored with its digest (RecordDigest), so that damage to it cannot pass for other values.
   template <class T>
   static void Save(const std::string& key, const T& value, const std::string& path,
                    Files::Sync sync = Files::Sync::Now) {
@@ -36,6 +37,7 @@ class KeyedSaveFile {
 
   // In stored order.
   std::vector<std::string> Keys() const;
+  // Throws a StoreError for a record whose digest does not match its content.
   std::optional<PropertyReader> Find(const std::string& key) const;
   // None when the key is absent or holds nothing.
   template <class T>

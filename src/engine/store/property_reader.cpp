@@ -53,6 +53,10 @@ void CheckNesting(std::string_view text) {
 
 bool PropertyReader::IsNull() const { return _value->is_null(); }
 
+bool PropertyReader::IsRecord() const { return _value->is_object(); }
+
+bool PropertyReader::IsString() const { return _value->is_string(); }
+
 bool PropertyReader::IsEmptyRecord() const { return _value->is_object() && _value->empty(); }
 
 bool PropertyReader::ReadBool() const {

@@ -17,6 +17,8 @@ class PropertyReader {
   explicit PropertyReader(const nlohmann::ordered_json& value) : _value(&value) {}
 
   bool IsNull() const;
+  bool IsRecord() const;
+  bool IsString() const;
   bool IsEmptyRecord() const;
 
   bool ReadBool() const;
