@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/events/query.h"
 #include "core/game_director.h"
@@ -252,6 +253,51 @@ TEST_F(PlayerRecord, ReadsARecordWithoutADigest) {
   Start();
   EXPECT_EQ(Live().Coin, 321);
   EXPECT_THAT(Errors(), IsEmpty());
+}
+
+// What the process has read from files so far, as the system counts it.
+std::int64_t BytesRead() {
+  std::ifstream counts("/proc/self/io");
+  for (std::string name; counts >> name;) {
+    std::int64_t value = 0;
+    counts >> value;
+    if (name == "rchar:") return value;
+  }
+  return 0;
+}
+
+// Whatever takes the place of the record or of its draft is moved aside unread, and saves go on.
+TEST_F(PlayerRecord, MovesAsideWhatIsInTheWayOfTheRecord) {
+  const auto folder = [](const std::string& path) { std::filesystem::create_directory(path); };
+  const auto huge = [](const std::string& path) {
+    Put(path, "");
+    std::filesystem::resize_file(path, std::uintmax_t{6} << 30);
+  };
+  const struct {
+    std::string InTheWay;
+    std::function<void(const std::string&)> Make;
+  } cases[] = {
+      {RecordPath(), folder},
+      {RecordPath() + ".tmp", folder},
+      {RecordPath(), huge},
+  };
+  UserLocalData backup;
+  backup.Coin = 77;
+  for (const auto& [inTheWay, make] : cases) {
+    SCOPED_TRACE(inTheWay);
+    for (const auto& entry : std::filesystem::directory_iterator(_writable.Path()))
+      std::filesystem::remove_all(entry);
+    Put(RecordPath() + UserRecordFile::BackupSuffix,
+        KeyedSaveFile::Encode({{"UserData", engine::ToStoredText(backup)}}));
+    make(inTheWay);
+    const std::int64_t readBefore = BytesRead();
+    Manager().LoadLocalUserData();
+    EXPECT_LT(BytesRead() - readBefore, 1 << 20) << "it was read";
+    EXPECT_EQ(Live().Coin, 77);
+    Post(UserDataAction::ChangeCoin, {"coin=1"});
+    EXPECT_EQ(Stored()->Coin, 78);
+    EXPECT_TRUE(std::filesystem::exists(inTheWay + ".damaged-1"));
+  }
 }
 
 TEST_F(PlayerRecord, SavesWhatIsUnsavedAtAPause) {

@@ -1,5 +1,9 @@
 #include "data/user/user_record_file.h"
 
+#include <fmt/format.h>
+
+#include <filesystem>
+
 #include "core/game_const.h"
 #include "core/game_director.h"
 #include "data/storage/file_handler.h"
@@ -16,8 +20,19 @@ namespace {
 
 std::string RecordPath() { return FileHandler::GetPath(GameConst::LocalDataFileName, SaveType::Cloud); }
 
+// A real record takes a few hundred bytes.
+constexpr std::uintmax_t LargestRecord = 1 << 20;
+
 // The file handler answers none for a missing record and a damaged one alike; this throws for the second.
 std::optional<UserLocalData> Read(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  // Missing, or in a folder that cannot be read, which the start has said.
+  if (error || status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+  // Anything else in its place would fail every save.
+  if (status.type() != std::filesystem::file_type::regular) throw StoreError("it is not a plain file");
+  if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error && size > LargestRecord)
+    throw StoreError(fmt::format("it holds {} bytes, far more than any record", size));
   const auto file = KeyedSaveFile::Open(path);
   if (!file || !file->Find(GameConst::UserLocalDataKey)) return std::nullopt;
   std::optional<UserLocalData> record = file->Load<UserLocalData>(GameConst::UserLocalDataKey);

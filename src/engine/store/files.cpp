@@ -48,7 +48,9 @@ class Descriptor {
 class Draft {
  public:
   explicit Draft(const std::string& target) : _target(target), _path(target + ".tmp") {
-    ::unlink(_path.c_str());
+    // A folder under the name would fail every write for good.
+    if (::unlink(_path.c_str()) != 0 && errno == EISDIR)
+      Log::Alert(_path + " was in the way of " + target + "; it is kept as " + SetAside(_path));
   }
   Draft(const Draft&) = delete;
   Draft& operator=(const Draft&) = delete;
