@@ -61,6 +61,17 @@ TEST_F(ServiceClients, OfflineEventsGoToABoundedFileOnceCollectionIsOn) {
   EXPECT_LE(bytes, 2 * AnalyticsClient::MaxFileBytes);
 }
 
+TEST_F(ServiceClients, OfflineEventsAreNeverWrittenThroughALink) {
+  const std::string target = Folder / "another program's file";
+  Files::Write(target, "theirs\n");
+  std::filesystem::create_directories(Folder / "player");
+  std::filesystem::create_symlink(target, EventFile);
+  AnalyticsClient client;
+  client.SetCollectionEnabled(true);
+  client.LogEvent("first", {});
+  EXPECT_EQ(Files::Read(target), "theirs\n");
+}
+
 TEST_F(ServiceClients, EventsSurviveAnOutageInOrderAndTheLastLeaveAtClosing) {
   GoOnline();
   Server.Serve("/events", {Reply{.Status = 503}, Reply{}});

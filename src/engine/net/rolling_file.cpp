@@ -33,7 +33,7 @@ bool RollingFile::Open() {
   if (_descriptor >= 0) return true;
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(_path).parent_path(), ignored);
-  _descriptor = open(_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  _descriptor = open(_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (_descriptor < 0) return false;
   _size = static_cast<std::size_t>(std::max<off_t>(lseek(_descriptor, 0, SEEK_END), 0));
   return true;

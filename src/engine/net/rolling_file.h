@@ -14,7 +14,7 @@ class RollingFile {
   ~RollingFile() { Close(); }
 
   // Adds the whole line or, answering false, none of it. It does not wait for the disk, so the last lines
-  // survive a crash of the program but not a loss of power.
+  // survive a crash of the program but not a loss of power. A link in the file's place is never followed.
   bool Append(std::string line);
 
  private:
