@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/folders.h"
 #include "engine/render/atlas.h"
 #include "scene/game_scene.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   try {
     if (options.App.WritableFolder.empty())
       options.App.WritableFolder = engine::Folders::UserDataFolder("pebbledrift");
+    const engine::FolderLock lock(options.App.WritableFolder);
     engine::Application application(options.App);
     application.SetIcon(engine::Atlas::Load("BoardObjects").Get("app-icon"));
     scene::BuildGame(options);

@@ -7,6 +7,7 @@
 #include "core/game_const.h"
 #include "data/storage/data_files.h"
 #include "engine/net/analytics_client.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/folders.h"
 #include "services/pending_downloads.h"
 
@@ -25,7 +26,8 @@ std::string Lowered(std::string text) {
 bool IsReserved(const std::string& name) {
   std::vector<std::string> reserved = DataFiles::PlayerFileNames();
   reserved.insert(reserved.end(), {AnalyticsClient::FileName, GameConst::UserTrackingInfoFile,
-                                   GameConst::MainGameConfigFileName, PendingDownloads::FileName});
+                                   GameConst::MainGameConfigFileName, PendingDownloads::FileName,
+                                   engine::FolderLock::FileName});
   return DataFiles::IsPlayerFile(name) || std::ranges::any_of(reserved, [&name](const std::string& file) {
            return Lowered(name).starts_with(Lowered(file));
          });

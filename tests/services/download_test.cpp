@@ -406,6 +406,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileEntry{"TheAnalyticsFile", "analytics.jsonl"},
                     HostileEntry{"TheCounters", "UserTrackingInfo.bytes"},
                     HostileEntry{"TheManifest", "MainConfigs.bytes"},
+                    HostileEntry{"TheFoldersLock", "in-use.lock"},
                     HostileEntry{"AFileAddress", "", "file:///etc/hostname"},
                     HostileEntry{"AnotherProtocol", "", "ftp://127.0.0.1/zandor42/Data/intruder"}),
     [](const auto& info) { return info.param.Name; });
