@@ -41,7 +41,9 @@ class IFileHandler {
     return Load<T>(key, filePath, SaveType::Resources);
   }
   // Keeps the file's other keys. Throws a StoreError when the file cannot be written. The new content is in
-  // place when it returns, and reaches the disk a moment later, off the frame (Files::Sync::Later).
+  // place when it returns, so a kill cannot take it, and reaches the disk a moment later, off the frame
+  // (Files::Sync::Later); until then a power cut can. A record is stored with a digest of its content, so
+  // that a damaged one loads as unreadable rather than as other values.
   template <class T>
   void Save(const std::string& key, const T& value, const std::string& filePath, SaveType type) {
     SaveValue(key, ToStoredText(value), filePath, type);

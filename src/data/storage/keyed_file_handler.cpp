@@ -44,7 +44,8 @@ void KeyedFileHandler::SaveValue(const std::string& key, const std::string& text
                                  Core::SaveType type) {
   const std::string path = GetPath(filePath, type);
   if (path.empty()) throw StoreError("no folder to save " + filePath + " in");
-  // The one file saved so is the player's record, which is saved at every change and keeps a backup.
+  // The one file saved so is the player's record, which is saved at every change and keeps as its backup a
+  // record that has reached the disk (UserRecordFile).
   KeyedSaveFile::SaveEntry({key, text}, path, Files::Sync::Later);
 }
 
