@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "board/skill.h"
+
 namespace Core {
 
 struct RewardSkill {
@@ -18,7 +20,8 @@ struct LevelRewardSkills {
   std::vector<RewardSkill> RewardSkills;
 
   static std::vector<LevelRewardSkills> DefaultRemoteConfig() {
-    return {{1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}}};
+    using namespace SkillTableId;
+    return {{1, {{Swap, 1}, {Shuffle, 1}, {GainOne, 1}, {FiveMove, 1}}}};
   }
 
   bool operator==(const LevelRewardSkills&) const = default;

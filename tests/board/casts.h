@@ -20,6 +20,11 @@ inline int SkillIdOf(Core::Skill skill) {
   throw std::out_of_range("The skill table has no " + Core::NameOf(skill));
 }
 
+// What one use of the skill gives, as its row of the skill table says: the moves of FiveMove.
+inline int ValueOf(Core::Skill skill) {
+  return Core::GameDataManager::GetSkillDefinitionById(SkillIdOf(skill))->GetValue();
+}
+
 inline void Cast(Core::Skill skill, bool fromCard) {
   Core::Post(Core::BoardAction::Ability,
              {Core::Query::Pair("skill", skill), Core::Query::Pair("id", SkillIdOf(skill)),

@@ -355,15 +355,16 @@ TEST_F(Skills, TheCoinsOfALevelAndItsSkillsNameTheirSources) {
 
 TEST_F(Skills, BoughtMovesRaiseThePriceOfTheNextAndCardsDoNot) {
   BoardController& board = _table.Play("2 . / . .", "moves 10");
+  const int moves = ValueOf(Skill::FiveMove);
   Cast(Skill::FiveMove, false);
   Settle();
-  EXPECT_EQ(board.GetMoveLeft(), 15);
+  EXPECT_EQ(board.GetMoveLeft(), 10 + moves);
   EXPECT_EQ(board.GetPaidSkillStats(Skill::FiveMove), 1);
   // The HUD's flight of the moves ends the step when it lands.
   EXPECT_EQ(Ended(), 1);
   Cast(Skill::FiveMove, true);
   Settle();
-  EXPECT_EQ(board.GetMoveLeft(), 20);
+  EXPECT_EQ(board.GetMoveLeft(), 10 + 2 * moves);
   EXPECT_EQ(board.GetPaidSkillStats(Skill::FiveMove), 1);
   EXPECT_EQ(BoardController::Stats().FreeSkillCount->at(Skill::FiveMove), 1);
   EXPECT_EQ(Ended(), 2);

@@ -13,6 +13,7 @@
 #include "board/board_controller.h"
 #include "core/game_controller.h"
 #include "core/game_director.h"
+#include "data/game_data_manager.h"
 #include "data/user/user_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/temp_folder.h"
@@ -220,7 +221,8 @@ TEST_F(NewPlayerTest, PlaysThroughTheFirstLevelsAndKeepsItsProgress) {
     const bool isFree = Charges(Skill::FiveMove) > 0;
     Press("HUDPlay/Controls/Skills/FiveMove");
     if (Popup() == ViewType::PopupShop) break;
-    EXPECT_EQ(MovesLeft(), 5);
+    EXPECT_EQ(MovesLeft(),
+              Core::GameDataManager::GetSkillDefinitionById(Core::SkillTableId::FiveMove)->GetValue());
     EXPECT_EQ(Record().Coin < coins, !isFree) << "moves are bought with coins once the charges are used";
   }
   ASSERT_EQ(Popup(), ViewType::PopupShop) << "too few coins for more moves open the shop";

@@ -86,6 +86,11 @@ class TrialContent {
     for (const std::string& each : lines) joined += each + '\n';
     engine::Files::Write(Path(file), joined);
   }
+  void ReplaceInLine(const std::string& file, int line, const std::string& from, const std::string& to) {
+    std::string text = Lines(file).at(line - 1);
+    ASSERT_NE(text.find(from), std::string::npos) << file << ":" << line;
+    SetLine(file, line, text.replace(text.find(from), from.size(), to));
+  }
   void AddLine(const std::string& file, const std::string& text) {
     SetLine(file, static_cast<int>(Lines(file).size()), Lines(file).back() + '\n' + text);
   }
@@ -139,6 +144,7 @@ TEST_P(PackRefusals, NamesTheFileAndLineOfTheFault) {
 const std::string Levels = "levels/1-trial.levels";
 const std::string Kinds = "definitions/board_objects.csv";
 const std::string Overrides = "tables/LevelDefinitionOverride.csv";
+const std::string Skills = "tables/SkillDefinitions.csv";
 
 INSTANTIATE_TEST_SUITE_P(
     Content, PackRefusals,
@@ -162,13 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 Kinds, 6, "there is no sprite \"pebble-eight\""},
         Refusal{"an unknown skill icon",
-                [](auto& c) {
-                  const std::string file = "tables/SkillDefinitions.csv";
-                  std::string row = c.Lines(file)[2];
-                  row.replace(row.find("skill-swap-big"), 14, "skill-sway-big");
-                  c.SetLine(file, 3, row);
-                },
-                "tables/SkillDefinitions.csv", 3, "there is no sprite \"skill-sway-big\""},
+                [](auto& c) { c.ReplaceInLine(Skills, 3, "skill-swap-big", "skill-sway-big"); }, Skills, 3,
+                "there is no sprite \"skill-sway-big\""},
+        Refusal{"a skill that the game knows by another id",
+                [](auto& c) { c.ReplaceInLine(Skills, 3, ",Swap,Swap,", ",Shuffle,Shuffle,"); }, Skills, 3,
+                "the game takes skill 1 for Swap"},
         Refusal{
             "an unknown template",
             [](auto& c) { c.SetLine(Kinds, 22, "19,rock,0,1,1,NoSuchTemplate,rock,,Block NotInteractable"); },

@@ -7,6 +7,7 @@
 #include "core/game_controller.h"
 #include "core/game_director.h"
 #include "core/pooling/spawn_manager.h"
+#include "data/game_data_manager.h"
 #include "engine/canvas/placement.h"
 #include "engine/platform/screen.h"
 #include "engine/render/drawable.h"
@@ -78,7 +79,8 @@ TEST_F(HudPromptTest, TheLastMoveBringsTheBannerAndOneHandUntilMovesAreBought) {
 
   Press("Skills/FiveMove");
   Game().Settle();
-  EXPECT_EQ(Board().GetMoveLeft(), 5);
+  EXPECT_EQ(Board().GetMoveLeft(),
+            GameDataManager::GetSkillDefinitionById(SkillTableId::FiveMove)->GetValue());
   EXPECT_EQ(HandsShown(), 0);
   EXPECT_FALSE(IsBannerUp());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/skill.h"
 #include "core/game_const.h"
 #include "data/tables/sheet_formats.h"
 #include "engine/store/plain_text.h"
@@ -33,8 +34,14 @@ void CheckSkills(const std::string& path, const Assets& assets) {
   ForEachRecord<SkillDefinition>(path, assets, [&](SkillDefinition& skill, const Place& place) {
     if (!ids.insert(skill.Id).second) place.Refuse("skill {} has a row already", skill.Id);
     if (skill.Ratio <= 0) place.Refuse("every skill needs a weight as a combo card");
+    for (const auto& [id, fixed] : SkillsOfFixedIds)
+      if (skill.Id == id && skill.Skill != fixed)
+        place.Refuse("the game takes skill {} for {}", id, NameOf(fixed));
   });
   if (ids.empty()) Place{path}.Refuse("the sheet has no rows");
+  for (const auto& [id, fixed] : SkillsOfFixedIds)
+    if (!ids.contains(id))
+      Place{path}.Refuse("the game takes skill {} for {}, and it has no row", id, NameOf(fixed));
 }
 
 void CheckPrices(const std::string& path, const std::vector<LevelSource>& levels, const Assets& assets) {

@@ -298,7 +298,9 @@ std::optional<std::string> GameRules::CheckSkills() {
   if (castsOf(Core::Skill::AddCoin) > gains)
     return fmt::format("{} casts of AddCoin paid out {} times", castsOf(Core::Skill::AddCoin), gains);
   const int fiveMoves = castsOf(Core::Skill::FiveMove);
-  if (stats.BuyMove - buyMoves != 5 * fiveMoves)
+  const Core::SkillDefinition* moreMoves =
+      Core::GameDataManager::GetSkillDefinitionById(Core::SkillTableId::FiveMove);
+  if (moreMoves && stats.BuyMove - buyMoves != moreMoves->GetValue() * fiveMoves)
     return fmt::format("{} casts of FiveMove added {} moves", fiveMoves, stats.BuyMove - buyMoves);
   return std::nullopt;
 }

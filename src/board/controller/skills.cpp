@@ -6,6 +6,7 @@
 #include "board/board_controller.h"
 #include "board/purchase_manager.h"
 #include "board/random_generator.h"
+#include "board/skill.h"
 #include "core/events/events.h"
 #include "core/game_const.h"
 #include "core/game_controller.h"
@@ -15,12 +16,6 @@
 
 namespace Core {
 namespace {
-
-// The rows of the skill table that the board pays for by id; the HUD's buttons use the same ones.
-constexpr int SwapSkillId = 1;
-constexpr int ShuffleSkillId = 2;
-constexpr int GainOneSkillId = 3;
-constexpr int FiveMoveSkillId = 4;
 
 void PostOkSkill(Skill skill, int skillId, bool fromCard) {
   Post(BoardAction::OkSkill,
@@ -154,7 +149,7 @@ Routine BoardController::IESwapCasting(bool fromcard) {
     ShowSwapHand();
     ++countLimSpawnTut;
   }
-  if (!PayForWaitingSkill(SwapSkillId, fromcard)) co_return;
+  if (!PayForWaitingSkill(SkillTableId::Swap, fromcard)) co_return;
 
   BoardObject& first = *_selectedObjs[0];
   BoardObject& second = *_selectedObjs[1];
@@ -176,7 +171,7 @@ void BoardController::GainOne(BoardAction, const std::string& query) {
 Routine BoardController::IEGainOneCasting(bool fromcard) {
   co_await Until([this] { return !_selectedObjs.empty() || !_isSkillListening; });
   if (_selectedObjs.empty()) co_return;
-  if (!PayForWaitingSkill(GainOneSkillId, fromcard)) co_return;
+  if (!PayForWaitingSkill(SkillTableId::GainOne, fromcard)) co_return;
 
   BoardObject& piece = *_selectedObjs[0];
   BoardObjectData data = piece.CloneData();
@@ -207,7 +202,7 @@ void BoardController::Shuffle(BoardAction, const std::string& query) {
 Routine BoardController::IEShuffleCasting(bool fromCard, bool isAutoShuffle) {
   co_await Until([this] { return _isOkCastSkill || !_isSkillListening; });
   if (!_isOkCastSkill) co_return;
-  if (!isAutoShuffle && !PayForWaitingSkill(ShuffleSkillId, fromCard)) co_return;
+  if (!isAutoShuffle && !PayForWaitingSkill(SkillTableId::Shuffle, fromCard)) co_return;
 
   // Only the plain pieces change places, and only among their own cells; everything else stays.
   const int size = BoardSize();
@@ -243,7 +238,7 @@ Routine BoardController::IEShuffleCasting(bool fromCard, bool isAutoShuffle) {
 // --- FiveMove and AddCoin take effect at once; the HUD ends their step when its flight lands.
 
 void BoardController::FiveMove(BoardAction, const std::string& query) {
-  if (!ProcessPurchaseSkill(FiveMoveSkillId, Query::GetBool("fromCard", query))) {
+  if (!ProcessPurchaseSkill(SkillTableId::FiveMove, Query::GetBool("fromCard", query))) {
     // Nothing waits on the board, so this ends the idle step as a cancel would.
     PostHighlight(false);
     PostMoveCompleted(StepEndedByRoutine);
