@@ -50,7 +50,7 @@ void GameDirector::SetTessikIp(const std::string& ip) {
   if (_tessikTarget) {
     _tessikTarget->SetIp(ip);
   } else {
-    _tessikTarget = std::make_shared<TessikTarget>(ip, TessikTarget::DefaultPort);
+    _tessikTarget = std::make_shared<TessikTarget>(ip, _tessikPort ? _tessikPort : TessikTarget::DefaultPort);
     CoreLogger::AddTarget(_tessikTarget);
   }
   UserManager().SetTessikIp(ip);

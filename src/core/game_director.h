@@ -92,6 +92,9 @@ class GameDirector : public PersistentSingleton<GameDirector> {
 
   // Streams the engine's log to the viewer on that host. The player's record must be loaded.
   void SetTessikIp(const std::string& ip);
+  // The viewer's port, when it listens on another than its usual one (`TessikTarget::DefaultPort`), as a
+  // test's viewer does.
+  int _tessikPort = 0;
   static void HandleLog(const std::string& logString, const std::string& stackTrace, LogKind type);
 
   bool ShouldShowLoadingTutLonger() const;

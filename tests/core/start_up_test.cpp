@@ -193,10 +193,11 @@ TEST(StartUp, ASecondDirectorLeavesTheSharedServicesAsTheyWere) {
 }
 
 TEST(StartUp, StreamsTheLogToTheViewerNamedOnTheCommandLineOnceTheRecordIsLoaded) {
-  const LogViewer viewer(TessikTarget::DefaultPort);
+  const LogViewer viewer;
   scene::GameOptions options;
   options.LogViewer = "127.0.0.1";
   support::GameRun game({}, options, std::nullopt);
+  game.Director()._tessikPort = viewer.Port();
   game.App().Step();
   ASSERT_TRUE(game.StepUntilEntered(GameState::Home));
   EXPECT_EQ(game.Director().UserManager().UserLocalData()->TessikIP, "127.0.0.1");
