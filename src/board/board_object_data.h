@@ -20,6 +20,7 @@ const DebuffDefinition& DebuffOf(int debuffId);
 
 struct BoardObjectData {
   BoardObjectData() = default;
+  // From the nine fields in their order. The game builds its records from kinds and cells, never from this.
   BoardObjectData(int value, CellAbility abilities, int debuffId, std::string spriteName, int debuffLifeValue,
                   int objId, std::string selfDestroyFx, int debuffCountDown, std::optional<Cell> root);
   explicit BoardObjectData(const BoardObjectDefinition& kind);

@@ -37,6 +37,7 @@ class GameController : public Component {
   Handle<Camera> UICamera() const { return _uICamera; }
   Handle<Camera> GameCamera() const { return _gameCamera; }
   float ObjScaleratio() const { return _objScaleratio; }
+  // Read by nothing: the pieces take their order from their views. Kept with the other scene values.
   int MergeObjSortOrder() const { return _mergeObjSortOrder; }
   Core::SpawnManager& SpawnManager() const;
   Core::BoardController& BoardController() const;
@@ -45,6 +46,7 @@ class GameController : public Component {
   int CurrentLevel() const;
   bool IsPause() const { return _isPause; }
   bool IsWin() const { return _isWin; }
+  // Called by nothing in code, as the writer that pairs with IsWin for the scene's controls.
   void SetIsWin(bool isWin) { _isWin = isWin; }
 
   // Pays the current level's entry cost and starts it. With too few coins the shop opens instead.
@@ -58,6 +60,7 @@ class GameController : public Component {
   void Lose();
   void PauseGame() { _isPause = true; }
   void ResumeGame() { _isPause = false; }
+  // Called by nothing in code; a control authored in the scene may be bound to it.
   void GameOver() { _isPause = true; }
 
   // Where collected goals fly to, by the name of the goal's sprite.

@@ -46,7 +46,7 @@ class PersistentSingleton : public SingletonBase<T> {
   bool IsInstance() const { return this->Stored().Get() == this; }
 
  private:
-  // Set when this one became the instance.
+  // Set when this one became the instance. Nothing reads it; a debugger shows by it which copy won.
   bool _enabled = false;
 };
 

@@ -16,6 +16,7 @@ class CollectItemFx : public ObjectToPool {
              float delay = 0);
   // Returns the effect at once; a callback that has not run yet never does.
   void Stop() { mySequence.Pause(); }
+  // Does nothing, and nothing calls it: a flight along a path is left to the scene's animations.
   void MoveByPath() {}
 
  private:

@@ -1,4 +1,5 @@
 // Events of which one instance is reused for every publication.
+// Kept for events that would be published often; the game includes it nowhere.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-// Records and components for content tools. The game itself uses none of them.
+// Records and components for content tools. The game itself uses none of them, and includes this nowhere.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // A table that is filled from texts, several in a row if need be, and can have an index on any field.
+// Kept beside ConfigDataTable as a general form of it; the game includes it nowhere.
 #pragma once
 
 #include <any>
