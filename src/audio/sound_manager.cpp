@@ -1,5 +1,6 @@
 #include "audio/sound_manager.h"
 
+#include "audio/sound_names.h"
 #include "audio/sound_palette.h"
 #include "core/events/events.h"
 #include "core/game_director.h"
@@ -10,7 +11,6 @@ namespace Core {
 namespace {
 
 constexpr float MusicFadeSeconds = 1;
-constexpr char CoinSound[] = "UI/coin_earn";
 
 // Everything is off until the player's record is loaded.
 PlayerSetting Switches() {
@@ -18,11 +18,11 @@ PlayerSetting Switches() {
   return record ? record->PlayerSetting : PlayerSetting{false, false};
 }
 
-void PlayEffect(const std::string& name) { SoundPalette::PlaySound(name, 1, 1); }
+void PlayEffect(std::string_view name) { SoundPalette::PlaySound(std::string(name), 1, 1); }
 
 void PlayMusicOf(GameState state) {
-  if (state == GameState::Home) SoundManager::PlayMusic("BGMHome/Random", true);
-  if (state == GameState::Playing) SoundManager::PlayMusic("BGMPlay/Random", true);
+  if (state == GameState::Home) SoundManager::PlayMusic(std::string(SoundName::HomeMusic), true);
+  if (state == GameState::Playing) SoundManager::PlayMusic(std::string(SoundName::PlayMusic), true);
 }
 
 }  // namespace
@@ -47,20 +47,20 @@ void SoundManager::OnDestroy() {
 
 void SoundManager::BoardActionHandle(const BoardActionEvent& event) {
   if (!Switches().IsSoundOn) return;
-  if (event.Type == BoardAction::MergeAt) PlayEffect("UI/merge_coin");
-  if (event.Type == BoardAction::Move) PlayEffect("UI/move");
+  if (event.Type == BoardAction::MergeAt) PlayEffect(SoundName::Merge);
+  if (event.Type == BoardAction::Move) PlayEffect(SoundName::Move);
 }
 
 void SoundManager::UIActionHandle(const UIActionEvent& event) {
   if (!Switches().IsSoundOn) return;
   if (event.UIActionType == UIAction::GoalChange) {
-    if (!Query::GetBool("isInit", event.QueryStr)) PlayEffect("UI/collect_goal");
+    if (!Query::GetBool("isInit", event.QueryStr)) PlayEffect(SoundName::CollectGoal);
   } else if (event.UIActionType == UIAction::ShowPopup) {
     const auto popup = Query::GetEnum<ViewType>("popup", event.QueryStr);
-    PlayEffect("Popup/" + NameOf(popup));
-    if (popup == ViewType::Win) SoundPalette::StopSound(CoinSound);
+    PlayEffect(std::string(SoundName::PopupCategory) + NameOf(popup));
+    if (popup == ViewType::Win) SoundPalette::StopSound(std::string(SoundName::CoinEarn));
   } else if (event.UIActionType == UIAction::WinContinue) {
-    SoundPalette::StopSound(CoinSound);
+    SoundPalette::StopSound(std::string(SoundName::CoinEarn));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "audio/sound_palette.h"
 
+#include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/scene/node.h"
 
@@ -36,6 +37,12 @@ ClipRef FindClip(const std::string& name) {
   }
   const auto found = SoundPalette::SoundTable().find(name);
   return found == SoundPalette::SoundTable().end() ? nullptr : found->second;
+}
+
+// A category without clips is known, though it plays nothing.
+bool IsKnown(const std::string& name) {
+  const auto split = Split(name);
+  return split && split->Clip == "Random" && SoundPalette::CategoryTable().contains(split->Category);
 }
 
 // A fade ends by stopping its voice, so the voice stays taken until then, even when its clip is over.
@@ -78,7 +85,11 @@ void SoundPalette::RegisterSounds() {
 
 Handle<Voice> SoundPalette::PlaySound(const std::string& str, float volume, float pitch, Vec2 position,
                                       float minDistance) {
-  return PlaySound(FindClip(str), volume, pitch, position, minDistance);
+  ClipRef clip = FindClip(str);
+  // A misspelt name in the code would otherwise go unheard and unseen.
+  if (!clip && !str.empty() && !IsKnown(str) && Instance()._unknownNames.insert(str).second)
+    engine::Log::Warning("There is no sound \"" + str + "\"");
+  return PlaySound(std::move(clip), volume, pitch, position, minDistance);
 }
 
 Handle<Voice> SoundPalette::PlaySound(ClipRef clip, float volume, float /*pitch*/, Vec2 position,

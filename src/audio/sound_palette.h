@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ class SoundPalette : public Component {
   static const std::map<std::string, SoundCategory>& CategoryTable() { return Instance()._categoryTable; }
 
   // `str` is "clip", "Category/clip" or "Category/Random". The answer is empty when there is no such sound or
-  // no free voice. Every sound plays at its own pitch, whatever is asked.
+  // no free voice; a name that the bank does not know is logged the first time it is asked for. Every sound
+  // plays at its own pitch, whatever is asked.
   static Handle<Voice> PlaySound(const std::string& str, float volume, float pitch, Vec2 position = Vec2{0},
                                  float minDistance = 1);
   static Handle<Voice> PlaySound(ClipRef clip, float volume, float pitch, Vec2 position, float minDistance);
@@ -50,6 +52,7 @@ class SoundPalette : public Component {
 
   std::map<std::string, ClipRef> _soundTable;
   std::map<std::string, SoundCategory> _categoryTable;
+  std::set<std::string, std::less<>> _unknownNames;
 };
 
 }  // namespace Core

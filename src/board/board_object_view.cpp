@@ -1,4 +1,5 @@
 // How a board object shows itself: its home on the board, its scale tweens, its countdown and its taps.
+#include "audio/sound_names.h"
 #include "board/board_object.h"
 #include "board/cell_fx.h"
 #include "core/events/events.h"
@@ -138,7 +139,7 @@ void BoardObject::OnClicked() {
 void BoardObject::Shake() {
   if (_shakeTween.IsAlive() || !_model) return;
   _shakeTween = _model->Node().ShakeRotation(ShakeSeconds, ShakeDegrees, ShakeVibrato, ShakeRandomness);
-  Post(SoundAction::Play, {Query::Pair("sound", "Fx/cannot_select")});
+  Post(SoundAction::Play, {Query::Pair("sound", SoundName::CannotSelect)});
 }
 
 }  // namespace Core

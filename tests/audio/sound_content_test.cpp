@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/sound_names.h"
 #include "engine/audio/clip.h"
 #include "engine/audio/wav.h"
 #include "engine/platform/folders.h"
+#include "ui/view_type.h"
 
 namespace {
 
@@ -62,12 +64,21 @@ double Edge(const engine::Pcm& sound, bool atEnd) {
 }
 
 TEST(SoundContent, EveryNameThatTheGameAsksForIsThere) {
+  using namespace Core;
   std::vector<std::string> names;
   for (const Shipped& clip : Clips()) names.push_back(clip.Name);
-  EXPECT_THAT(names, IsSupersetOf({"UI/move", "UI/merge_coin", "UI/collect_goal", "UI/coin_earn", "UI/click",
-                                   "Fx/cannot_select", "Popup/PopupLevelInfo", "Popup/PopupLoseInfo",
-                                   "Popup/Win", "Popup/PopupQuitGame", "Popup/PopupShop"}));
-  for (const char* music : {"BGMHome", "BGMPlay"}) EXPECT_GE(Clips(music).size(), 2) << music;
+  std::vector<std::string> asked;
+  for (const std::string_view name : SoundName::All)
+    if (!name.ends_with("/Random")) asked.emplace_back(name);
+  for (auto popup = ViewType::PopupLevelInfo; popup <= ViewType::PopupShop;
+       popup = static_cast<ViewType>(static_cast<int>(popup) + 1))
+    asked.push_back(std::string(SoundName::PopupCategory) + NameOf(popup));
+  EXPECT_THAT(names, IsSupersetOf(asked));
+  // A random pick needs clips to pick from, and music two at least, to change between visits.
+  for (const std::string_view name : SoundName::All)
+    if (name.ends_with("/Random")) {
+      EXPECT_GE(Clips(std::string(name.substr(0, name.find('/')))).size(), 2) << name;
+    }
 }
 
 TEST(SoundContent, MusicLoopsLongAndSeamlesslyUnderTheEffects) {

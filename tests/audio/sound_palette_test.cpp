@@ -6,6 +6,7 @@
 #include "engine/application.h"
 #include "engine/platform/temp_folder.h"
 #include "engine/scene/scene.h"
+#include "support/log_capture.h"
 #include "support/sound_check.h"
 
 namespace {
@@ -48,8 +49,14 @@ TEST_F(Palette, NamesCategoriesAndTheRandomPick) {
   EXPECT_TRUE(SoundPalette::SoundTable().contains("UI/click1")) << "a second click gets a suffix";
   EXPECT_TRUE(SoundPalette::PlaySound("UI/click1", 1, 1));
   EXPECT_TRUE(SoundPalette::PlaySound("UI/Random", 1, 1));
-  for (const char* nothing : {"", "UI/none", "Empty/Random", "Nowhere/Random", "click"})
-    EXPECT_FALSE(SoundPalette::PlaySound(nothing, 1, 1)) << nothing;
+  const support::LogCapture log;
+  for (int time = 0; time < 2; ++time)
+    for (const char* nothing : {"", "UI/none", "Empty/Random", "Nowhere/Random", "click"})
+      EXPECT_FALSE(SoundPalette::PlaySound(nothing, 1, 1)) << nothing;
+  // Each name that the bank does not know, once; a known category without clips is no mistake.
+  EXPECT_THAT(log.Messages(engine::LogKind::Warning),
+              testing::ElementsAre(R"(There is no sound "UI/none")", R"(There is no sound "Nowhere/Random")",
+                                   R"(There is no sound "click")"));
 }
 
 TEST_F(Palette, MusicKeepsOneOfFiveVoicesAndTheFifthEffectIsDropped) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "audio/play_sound.h"
+#include "audio/sound_names.h"
 #include "scene/kit/kit.h"
 
 namespace scene::kit {
@@ -16,7 +17,7 @@ Node& MakeTactile(engine::Button& button) {
       face.ScaleTo(1, 0.2f).Ease(Easing::OutBack);
   });
   auto& click = button.Node().Add<Core::PlaySound>();
-  click._soundName = "UI/click";
+  click._soundName = Core::SoundName::Click;
   click._buttonSound = true;
   return face;
 }
