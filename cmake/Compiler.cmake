@@ -7,7 +7,13 @@ endif()
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# Release builds take -O2 in place of CMake's -O3. The first configure writes it into the cache, so that the
+# cache shows the flags that are used, and -DCMAKE_CXX_FLAGS_RELEASE=... still sets others.
+string(STRIP "${CMAKE_CXX_FLAGS_RELEASE_INIT}" cmake_release_flags)
+if("$CACHE{CMAKE_CXX_FLAGS_RELEASE}" STREQUAL cmake_release_flags)
+  set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags used by the CXX compiler during RELEASE builds."
+      FORCE)
+endif()
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # The build tree has the shape of an installed game, so both find their data the same way.
