@@ -4,7 +4,7 @@
 #include "core/game_director.h"
 #include "core/logging/core_logger.h"
 #include "core/pooling/spawn_manager.h"
-#include "core/util/d_ultil.h"
+#include "core/util/small_helpers.h"
 #include "data/game_data_manager.h"
 #include "data/user/user_manager.h"
 #include "engine/platform/clock.h"

@@ -7,7 +7,7 @@
 #include "core/escape_handler.h"
 #include "core/game_controller.h"
 #include "core/util/collection_extensions.h"
-#include "core/util/d_ultil.h"
+#include "core/util/small_helpers.h"
 #include "core/util/string_util.h"
 #include "core/util/time_helper.h"
 #include "engine/application.h"

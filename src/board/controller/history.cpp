@@ -6,7 +6,7 @@
 #include "core/game_controller.h"
 #include "core/game_director.h"
 #include "core/pooling/spawn_manager.h"
-#include "core/util/d_ultil.h"
+#include "core/util/small_helpers.h"
 #include "data/game_data_manager.h"
 
 namespace Core {

@@ -2,7 +2,7 @@
 
 #include "core/game_director.h"
 #include "core/pooling/spawn_manager.h"
-#include "core/util/d_ultil.h"
+#include "core/util/small_helpers.h"
 
 namespace Core::inline FrameworkHelper {
 

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "core/util/d_ultil.h"
+#include "core/util/small_helpers.h"
 #include "engine/platform/clock.h"
 
 namespace Core {

@@ -1,4 +1,4 @@
-#include "core/util/d_ultil.h"
+#include "core/util/small_helpers.h"
 
 #include <cmath>
 #include <map>
