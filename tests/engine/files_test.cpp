@@ -21,6 +21,19 @@ TEST(Files, AWriteReplacesTheWholeFileAndACopyKeepsWhatItWasGiven) {
   EXPECT_EQ(Files::Read(record), "2nd");
 }
 
+TEST(Files, AWriteTakesTheNameOfALinkAndLeavesItsTarget) {
+  const TempFolder folder;
+  const std::string target = folder / "another program's file", record = folder / "record";
+  Files::Write(target, "theirs");
+  for (const std::string& link : {record, record + ".tmp"}) std::filesystem::create_symlink(target, link);
+  Files::Write(record, "ours");
+  Files::Write(record, "ours again", Files::Sync::Later);
+  Files::AwaitSyncs();
+  EXPECT_EQ(Files::Read(target), "theirs");
+  EXPECT_EQ(Files::Read(record), "ours again");
+  EXPECT_FALSE(std::filesystem::is_symlink(record));
+}
+
 TEST(Files, ARefusedWriteNamesTheFileAndLeavesNothingBehind) {
   const TempFolder folder;
   const std::string taken = folder / "taken";
