@@ -11,6 +11,7 @@
 #include "core/logging/core_logger.h"
 #include "data/storage/file_utilities.h"
 #include "services/analytics_manager.h"
+#include "ui/hud/game_play_hud.h"
 
 template <>
 struct engine::StoredLayout<Core::RewardSkill> {
@@ -56,7 +57,7 @@ void OnActivated(bool /*changed*/) {
 
 const std::map<std::string, std::any>& AnalyticsManager::RemoteDefaultConfigs() {
   static const std::map<std::string, std::any> defaults{
-      {"MoveReward", 300},
+      {"MoveReward", GamePlayHUD::BuiltInRewardFactor},
       {"ComboLevel",
        Numbers(ComboHandler::BuiltInFullComboPoint.begin(), ComboHandler::BuiltInFullComboPoint.end())},
       {"ComboPoint", Numbers(ComboHandler::BuiltInComboPoint.begin(), ComboHandler::BuiltInComboPoint.end())},

@@ -57,7 +57,8 @@ TEST_P(RemoteValues, ChangeTheRewardTheComboBarAndTheCharges) {
   const auto& actions = support::UIActionLog::Start();
   ASSERT_TRUE(game.ReachHome());
   if (GetParam() == Manner::Held) {
-    EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), 300) << "the built-in value holds until the values come";
+    EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), Core::GamePlayHUD::BuiltInRewardFactor)
+        << "the built-in value holds until the values come";
     EXPECT_FLOAT_EQ(ComboBarAfterFirstTwoMerges(actions), BuiltInFillOfTwoMerges());
     Server.Release();
   }
@@ -87,7 +88,7 @@ TEST(RemoteValuesFailing, LeaveTheBuiltInValuesForTheRun) {
     ASSERT_TRUE(game.StepUntil([&server] { return !server.Requests().empty(); }));
     game.App().StepSeconds(1);
     EXPECT_FALSE(AnalyticsManager::RemoteConfigLoaded());
-    EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), 300);
+    EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), Core::GamePlayHUD::BuiltInRewardFactor);
     EXPECT_FLOAT_EQ(ComboBarAfterFirstTwoMerges(actions), BuiltInFillOfTwoMerges());
     EXPECT_EQ(server.Requests().size(), 1) << "one fetch a run";
   }
@@ -106,7 +107,7 @@ TEST(RemoteValuesOffline, TheBuiltInValuesHoldAndLevelsStartWithoutFreeCharges) 
   game.App().StepSeconds(1);
   EXPECT_FALSE(AnalyticsManager::RemoteConfigLoaded());
   EXPECT_EQ(readyNotices, 0);
-  EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), 300);
+  EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), Core::GamePlayHUD::BuiltInRewardFactor);
   EXPECT_EQ(AnalyticsManager::GetConfigIntValue("NoSuchKey"), 0);
   EXPECT_FLOAT_EQ(ComboBarAfterFirstTwoMerges(actions), BuiltInFillOfTwoMerges());
   ASSERT_TRUE(game.Play());
@@ -114,8 +115,9 @@ TEST(RemoteValuesOffline, TheBuiltInValuesHoldAndLevelsStartWithoutFreeCharges) 
 }
 
 // A server that answers no values leaves every one at its default, and the defaults are the values that the
-// game plays with no server at all: the bar of each level fills after as many swipes, online and offline.
-TEST(RemoteValuesEmpty, PlayTheBuiltInComboBarAsTheGameWithoutAServerDoes) {
+// game plays with no server at all: the bar of each level fills after as many swipes, online and offline, and
+// the moves left are worth as much.
+TEST(RemoteValuesEmpty, PlayTheBuiltInComboBarAndRewardAsTheGameWithoutAServerDoes) {
   using Core::ComboHandler;
   const auto swipesToFillEachBar = [](const support::UIActionLog& actions) {
     std::vector<int> swipes;
@@ -149,6 +151,8 @@ TEST(RemoteValuesEmpty, PlayTheBuiltInComboBarAsTheGameWithoutAServerDoes) {
     EXPECT_THAT(AnalyticsManager::GetJsonConfig<std::vector<int>>("ComboPoint"),
                 testing::ElementsAreArray(ComboHandler::BuiltInComboPoint));
     EXPECT_THAT(swipesToFillEachBar(actions), testing::ElementsAreArray(expected));
+    EXPECT_EQ(AnalyticsManager::GetConfigIntValue("MoveReward"), Core::GamePlayHUD::BuiltInRewardFactor);
+    EXPECT_EQ(Core::GamePlayHUD::RewardFactor(), Core::GamePlayHUD::BuiltInRewardFactor);
   }
 }
 

@@ -90,7 +90,9 @@ class GamePlayHUD : public View {
   void Render() override;
   void OnHideComplete() override;
 
-  // What leftover moves as many as the level's whole limit are worth, in coins.
+  // What leftover moves as many as the level's whole limit are worth, in coins: the built-in value until the
+  // remote value "MoveReward", which defaults to it, has arrived.
+  static constexpr int BuiltInRewardFactor = 300;
   static int RewardFactor();
   // The worth of all the moves left on the board.
   static int CalculateTotalRewardCoinPerMove();

@@ -1,6 +1,7 @@
 // The HUD's combo bar, and the panel of cards that a full bar opens.
 #include <algorithm>
 
+#include "board/combo_handler.h"
 #include "board/random_generator.h"
 #include "ui/hud/game_play_hud.h"
 #include "ui/hud/hud_support.h"
@@ -10,19 +11,19 @@ namespace Core {
 using namespace hud;
 
 namespace {
-constexpr float ComboBarStep = 0.15f;
-constexpr int LargestComboWord = 5;
+// How long the bar takes to fill or empty to its new point.
+constexpr float ComboBarSeconds = 0.15f;
 }  // namespace
 
 void GamePlayHUD::OnComboPointChange(float point) {
   _curProcessValue = point;
-  ComboAnim(ComboBarStep);
+  ComboAnim(ComboBarSeconds);
   if (point == 1) ResetComboBar();
 }
 
 void GamePlayHUD::ResetComboBar() {
   _curProcessValue = 0;
-  ComboAnim(ComboBarStep);
+  ComboAnim(ComboBarSeconds);
   ShowComboCard();
 }
 
@@ -32,7 +33,8 @@ void GamePlayHUD::ComboAnim(float speed) {
 }
 
 void GamePlayHUD::SpawnComboFx(const std::string& query) {
-  const int combo = std::min(Query::GetInt("combo", query), LargestComboWord);
+  // The pool has a word for each combo size up to the largest.
+  const int combo = std::min(Query::GetInt("combo", query), ComboHandler::LargestCombo);
   ObjectToPool& word = Pools().GetPoolObject("x" + std::to_string(combo), *_comboFxHolder);
   word.Node().SetLocalPosition({0, -1}).SetScale(75);
   word.StartSelfDespawnAfter(1.35f);

@@ -1,4 +1,5 @@
 // The HUD's skill buttons, the guide to an armed skill, and the flights of what a skill has given.
+#include "board/skill.h"
 #include "ui/hud/game_play_hud.h"
 #include "ui/hud/hud_support.h"
 
@@ -19,8 +20,10 @@ void EndBoardStep() { Post(BoardAction::MoveCompleted, {BoardController::StepEnd
 }  // namespace
 
 void GamePlayHUD::InitButtonsSkill() {
-  const std::pair<int, Handle<SkillBtn>> buttons[] = {
-      {4, _btnBuyMoreMove}, {2, _btnShuffle}, {1, _btnSwap}, {3, _btnGainOneLevel}};
+  const std::pair<int, Handle<SkillBtn>> buttons[] = {{SkillTableId::FiveMove, _btnBuyMoreMove},
+                                                      {SkillTableId::Shuffle, _btnShuffle},
+                                                      {SkillTableId::Swap, _btnSwap},
+                                                      {SkillTableId::GainOne, _btnGainOneLevel}};
   for (const auto& [id, button] : buttons) {
     const SkillDefinition* def = Abilities().GetSkillById(id);
     if (!def) continue;

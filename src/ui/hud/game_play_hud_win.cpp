@@ -19,7 +19,7 @@ namespace {
 constexpr float TailInterval = 0.25f;
 
 struct MoveReward {
-  int Factor = 300;
+  int Factor = GamePlayHUD::BuiltInRewardFactor;
 };
 
 void SpawnCollectEffect(const std::string& nameFx, Vec2 des, float desSpawnTime) {

@@ -5,6 +5,7 @@
 #include "board/board_controller.h"
 #include "board/board_object.h"
 #include "board/combo_handler.h"
+#include "board/skill.h"
 #include "core/game_controller.h"
 #include "core/game_director.h"
 #include "core/pooling/spawn_manager.h"
@@ -15,7 +16,6 @@ namespace Core {
 
 namespace {
 constexpr std::array Messages{"", "Merge two or more to fill up\nthe combo bar", ""};
-constexpr int GainOneId = 3;
 constexpr float PresetComboPercent = 95;
 }  // namespace
 
@@ -72,7 +72,7 @@ void TutorialViewTwo::HandleBoardActionEvent(const BoardActionEvent& event) {
 
 void TutorialViewTwo::OverrideComboCard(int pickedIndex) {
   std::array ids{1, 2, 4};
-  ids.at(pickedIndex) = GainOneId;
+  ids.at(pickedIndex) = SkillTableId::GainOne;
   Post(UIAction::SetComboCard,
        {Query::Pair("skillId1", ids[0]), Query::Pair("skillId2", ids[1]), Query::Pair("skillId3", ids[2])});
   Report("tu2_combo_selected");
@@ -82,7 +82,7 @@ void TutorialViewTwo::OverrideComboCard(int pickedIndex) {
 Routine TutorialViewTwo::StartAutoCastSkill() {
   co_await Seconds(1.5f);
   SetHandAfterUseCombo();
-  Post(UIAction::ShowSkillGuide, {Query::Pair("id", GainOneId), Query::Pair("fromCard", true)});
+  Post(UIAction::ShowSkillGuide, {Query::Pair("id", SkillTableId::GainOne), Query::Pair("fromCard", true)});
 }
 
 void TutorialViewTwo::SetHandAfterUseCombo() {

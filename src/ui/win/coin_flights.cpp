@@ -1,5 +1,6 @@
 #include "ui/win/coin_flights.h"
 
+#include "audio/sound_names.h"
 #include "core/game_director.h"
 #include "core/pooling/spawn_manager.h"
 
@@ -7,7 +8,7 @@ namespace Core {
 
 CollectItemFx& CoinFlights::Launch(Vec2 from, float scale, Vec2 to, std::function<void()> onLanding) {
   auto& coin = GameDirector::Instance().SpawnManager().GetPoolObject<CollectItemFx>(CollectFxName);
-  Post(SoundAction::Play, {"sound=UI/coin_earn"});
+  Post(SoundAction::Play, {Query::Pair("sound", SoundName::CoinEarn)});
   const auto land = [self = Handle(this), onLanding = std::move(onLanding)] {
     if (self && onLanding) onLanding();
   };
