@@ -1,6 +1,7 @@
 #include "board_table.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "core/game_director.h"
 #include "data/game_data_manager.h"
 #include "engine/render/sprite_view.h"
+#include "pack/catalogue.h"
 #include "pack/project_content.h"
 
 namespace board_test {
@@ -59,12 +61,35 @@ bool Mentions(std::string_view settings, std::string_view keyword) {
   return settings.find(keyword) != std::string_view::npos;
 }
 
-char DebuffMark(int debuffId) {
-  const DebuffDefinition* debuff = GameDataManager::GetDebuffDefinitionById(debuffId);
-  if (!debuff) return '?';
-  if (debuff->IsHaveAttribute(DebuffAtts::IsLockLvlUp)) return '*';
-  if (debuff->IsHaveAttribute(DebuffAtts::IsLockMove)) return '&';
-  return '~';
+// What is left of a piece's debuff or of an obstacle: a fuse counts down its moves, timber its lives, and
+// the others wear down their strength.
+int Remaining(const BoardObjectData& data) {
+  const DebuffDefinition* debuff = GameDataManager::GetDebuffDefinitionById(data.DebuffId);
+  if (data.IsMergeObj()) return data.DebuffLifeValue;
+  if (data.IsHaveAbility(CellAbility::AutoDestroy)) return data.DebuffCountDown;
+  if (debuff && debuff->IsHaveAttribute(DebuffAtts::IsDestroyNearBy)) return data.DebuffLifeValue;
+  return data.Value;
+}
+
+// A record as a picture shows it: its kind and the kind of debuff that it carries, and what is left.
+auto KindOf(const BoardObjectData& data) {
+  const DebuffDefinition* debuff = GameDataManager::GetDebuffDefinitionById(data.DebuffId);
+  return std::tuple(data.ObjId, debuff ? debuff->Ability : CellAbility{},
+                    debuff ? debuff->Attributes : DebuffAtts{});
+}
+using Looks = std::pair<decltype(KindOf(BoardObjectData{})), int>;
+
+// The legend's symbols by the looks of the records that they make.
+const std::map<Looks, std::string>& SymbolsByLooks() {
+  static const auto symbols = [] {
+    std::map<Looks, std::string> symbols;
+    for (const auto& [symbol, cell] : pack::Catalogue::Load(pack::ProjectContentFolder()).BoardSymbols) {
+      const BoardObjectData data(cell);
+      symbols.emplace(Looks{KindOf(data), Remaining(data)}, symbol);
+    }
+    return symbols;
+  }();
+  return symbols;
 }
 
 template <class Cells>
@@ -79,22 +104,17 @@ std::string Join(int size, int rows, Cells symbolAt) {
 }  // namespace
 
 std::string SymbolOf(const BoardObjectData& data) {
-  if (data.IsMergeObj()) {
-    std::string piece = std::to_string(data.Value);
-    if (data.DebuffId > 0) piece += DebuffMark(data.DebuffId) + std::to_string(data.DebuffLifeValue);
-    return piece;
+  if (!data.IsMergeObj() && data.IsHaveAbility(CellAbility::Merge)) return ".";
+  const Looks looks{KindOf(data), Remaining(data)};
+  if (const auto found = SymbolsByLooks().find(looks); found != SymbolsByLooks().end()) return found->second;
+  // Worn further than the legend draws it, such as a fuse of one move: the kind's letters and what is left.
+  const auto sameKind = SymbolsByLooks().lower_bound({looks.first, INT_MIN});
+  if (sameKind != SymbolsByLooks().end() && sameKind->first.first == looks.first) {
+    const std::string& symbol = sameKind->second;
+    return symbol.substr(0, symbol.find_last_not_of("0123456789") + 1) + std::to_string(looks.second);
   }
-  if (data.IsHaveAbility(CellAbility::Merge)) return ".";
   const BoardObjectDefinition* kind = GameDataManager::GetBoardObjById(data.ObjId);
-  const std::string name = kind ? kind->Name : "?";
-  static const std::map<std::string, std::string> fixed = {
-      {"hole", "_"}, {"rock", "#"}, {"gate-horizon", "|"}, {"gate-vertical", "-"}};
-  if (const auto found = fixed.find(name); found != fixed.end()) return found->second;
-  if (name == "puddle" || name == "fog") return name.substr(0, 1) + std::to_string(data.Value);
-  if (name == "pufferfish") return "x" + std::to_string(data.DebuffCountDown);
-  if (name == "crate" || name == "barrel" || name == "wreck")
-    return name.substr(0, 1) + std::to_string(data.DebuffLifeValue);
-  return name;
+  return "?" + (kind ? kind->Name : std::to_string(data.ObjId));
 }
 
 std::string SpriteName(const engine::SpriteView& view) { return view.Sprite ? view.Sprite->Name : ""; }
