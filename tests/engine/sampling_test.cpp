@@ -3,7 +3,10 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
+#include <vector>
 
+#include "engine/render/pixel_runs.h"
 #include "engine/render/software_renderer.h"
 
 namespace engine {
@@ -53,6 +56,7 @@ TEST(Sampling, SkippingClearTexelsChangesNoPixel) {
   } cases[] = {
       {"upright and enlarged", Turned(0, 3.3f, {5.3f, 7.6f}), {Vec2{0}, Vec2{1}}, 0xFFFFFFFF},
       {"upright and shrunk", Turned(0, 0.6f, {40.5f, 30.1f}), {Vec2{0}, Vec2{1}}, 0xFFFFFFFF},
+      {"upright and wider than the target", Turned(0, 5.1f, {-30.3f, 2.2f}), {Vec2{0}, Vec2{1}}, 0xFFFFFFFF},
       {"upright, mirrored, a part of it",
        Turned(0, 2.1f, {150.2f, 3.7f}, true),
        {{0.2f, 0.1f}, {0.9f, 0.7f}},
@@ -89,6 +93,72 @@ TEST(Sampling, SkippingClearTexelsChangesNoPixel) {
         }
       }
     }
+  }
+}
+
+TEST(Sampling, EightPixelsAtATimeComeOutAsFourDo) {
+  const PixelRunTable &narrow = NarrowRuns(), &fastest = FastestRuns();
+  if (&fastest == &narrow) GTEST_SKIP() << "this processor takes four pixels at a time";
+  std::mt19937 random(7);
+  const auto pixels = [&](int count) {
+    std::vector<Pixel> made(count + MostPixelsAtOnce);
+    // Wholly clear and wholly opaque runs among the rest, as sprites have them.
+    for (int i = 0; i < count; ++i) {
+      const int kind = static_cast<int>(i / 11 % 3);
+      made[i] = kind == 0 ? 0 : kind == 1 ? random() | 0xFF000000 : random();
+    }
+    return made;
+  };
+  constexpr int Width = 37, Height = 23, Count = 61;
+  const std::vector<Pixel> texture = pixels(Width * Height), under = pixels(Count);
+  for (int round = 0; round < 200; ++round) {
+    const int from = static_cast<int>(random() % 16), to = from + static_cast<int>(random() % (Count - from));
+    const auto both = [&](const std::function<void(const PixelRunTable&, std::vector<Pixel>&)>& run) {
+      std::vector<Pixel> four = under, eight = under;
+      run(narrow, four);
+      run(fastest, eight);
+      return std::pair{four, eight};
+    };
+    const Pixel share = random() % 256;
+    const auto [mixedByFour, mixedByEight] = both([&](const PixelRunTable& runs, std::vector<Pixel>& out) {
+      runs.MixRows(texture.data(), texture.data() + Width, share, out.data(), from % Width, to % Width);
+    });
+    EXPECT_EQ(mixedByFour, mixedByEight) << "mixing rows, round " << round;
+
+    std::vector<int> columns(Count + MostPixelsAtOnce);
+    std::vector<Pixel> shares(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      columns[i] = static_cast<int>(random() % Width);
+      shares[i] = random() % 256;
+    }
+    const int groupStart = from - from % MostPixelsAtOnce;
+    const auto [columnsByFour, columnsByEight] =
+        both([&](const PixelRunTable& runs, std::vector<Pixel>& out) {
+          runs.SampleColumns(texture.data(), columns.data(), shares.data(), out.data(), groupStart, to);
+        });
+    EXPECT_TRUE(std::equal(columnsByFour.begin() + groupStart, columnsByFour.begin() + to,
+                           columnsByEight.begin() + groupStart))
+        << "sampling columns, round " << round;
+
+    const auto place = [&] { return std::uniform_real_distribution<float>(-20, 60)(random); };
+    const auto step = [&] { return std::uniform_real_distribution<float>(-2.5f, 2.5f)(random); };
+    const TextureLine line{place(), step(), place(), step()};
+    const int first = static_cast<int>(random() % 100), fours = from - from % PixelsAtOnce;
+    const auto [slantedByFour, slantedByEight] =
+        both([&](const PixelRunTable& runs, std::vector<Pixel>& out) {
+          runs.SampleSlanted(texture.data(), Width, Height, line, first, fours, to, out.data());
+        });
+    EXPECT_TRUE(
+        std::equal(slantedByFour.begin() + fours, slantedByFour.begin() + to, slantedByEight.begin() + fours))
+        << "sampling across, round " << round;
+
+    const Pixel tints[] = {0xFFFFFFFF, 0x80604020, 0x00FFFFFF, static_cast<Pixel>(random())};
+    const Pixel tint = tints[round % 4];
+    const auto [blendedByFour, blendedByEight] =
+        both([&](const PixelRunTable& runs, std::vector<Pixel>& out) {
+          runs.Blend(texture.data() + round, tint, out.data() + from, to - from);
+        });
+    EXPECT_EQ(blendedByFour, blendedByEight) << "blending, round " << round;
   }
 }
 

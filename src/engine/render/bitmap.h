@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/render/pixel.h"
 #include "engine/render/pixel_rect.h"
 
 namespace engine {
-
-// 0xAARRGGBB, the colour multiplied by the alpha, so that filtering never darkens an edge.
-using Pixel = std::uint32_t;
 
 Pixel ToPixel(Color color);
 

@@ -7,28 +7,7 @@
 namespace engine {
 namespace {
 
-using Floats = float __attribute__((vector_size(16)));
-using Ints = std::int32_t __attribute__((vector_size(16)));
-
-// Four places along one axis of a texture: the texel at or before each, and the share of the next.
-struct Places {
-  Ints Texel;
-  Pixels ShareOfNext;
-
-  // Those from `first` on of a run. The last texel is only ever the next one, unless it is the only one.
-  Places(float start, float step, int first, int texels) {
-    const float last = (texels - 1) * 256.f - 1;
-    Floats at = (start + (Floats{0, 1, 2, 3} + static_cast<float>(first)) * step) * 256.f;
-    at = at < last ? at : last;
-    const Ints fixed = __builtin_convertvector(at > 0 ? at : 0, Ints);
-    Texel = fixed >> 8;
-    ShareOfNext = reinterpret_cast<Pixels>(fixed & 255);
-  }
-};
-
-Pixels Gather(const Pixel* texels, const int* at) {
-  return Pixels{texels[at[0]], texels[at[1]], texels[at[2]], texels[at[3]]};
-}
+using Places = PixelRuns<PixelsAtOnce>::Places;
 
 // Whether a sample that mixes the texel at `column` with the one `next` to it may show in `shown`.
 bool MayShow(int column, int next, const ColumnSpan& shown) {
@@ -37,9 +16,10 @@ bool MayShow(int column, int next, const ColumnSpan& shown) {
 
 }  // namespace
 
-Sampler::Sampler(int longestRun)
-    : _white(longestRun, ToPixel({})),
-      _result(longestRun + PixelsAtOnce),
+Sampler::Sampler(int longestRun, const PixelRunTable& runs)
+    : _runs(runs),
+      _white(longestRun, ToPixel({})),
+      _result(longestRun + MostPixelsAtOnce),
       _columns(_result.size()),
       _sharesOfNext(_result.size()) {}
 
@@ -51,10 +31,12 @@ Sampler::Samples Sampler::Sample(const Bitmap& texture, Vec2 start, Vec2 step, i
 void Sampler::PrepareColumns(const Run& run) {
   _run = run;
   _mixedRow.resize(run.TextureWidth + 1);
-  for (int i = 0; i < run.Count; i += PixelsAtOnce) {
+  // Up to a whole number of the most pixels at once, for those that sample them.
+  const int groups = (run.Count + MostPixelsAtOnce - 1) / MostPixelsAtOnce * MostPixelsAtOnce;
+  for (int i = 0; i < groups; i += PixelsAtOnce) {
     const Places places(run.Start, run.Step, run.First + i, run.TextureWidth);
     std::memcpy(&_columns[i], &places.Texel, sizeof places.Texel);
-    Store(places.ShareOfNext, &_sharesOfNext[i]);
+    std::memcpy(&_sharesOfNext[i], &places.ShareOfNext, sizeof places.ShareOfNext);
   }
 }
 
@@ -72,30 +54,18 @@ Sampler::Samples Sampler::SampleAlongRow(const Bitmap& texture, float y, const R
   if (begin == end) return {_result.data(), 0, 0};
 
   const Pixel* upper = texture.Row(top);
-  const Pixel* lower = upper + nextRow * texture.Width();
-  const Lanes down = Shares(row.ShareOfNext);
-  Pixel *mixed = _mixedRow.data(), *result = _result.data();
-  const Pixel* shares = _sharesOfNext.data();
-
   const auto [firstColumn, lastColumn] = std::minmax(columns[begin], columns[end - 1]);
-  const int mixedEnd = std::min(lastColumn + 2, run.TextureWidth);
-  int x = firstColumn;
-  for (; x + PixelsAtOnce <= mixedEnd; x += PixelsAtOnce)
-    Store(Mix(Load(upper + x), Load(lower + x), down), mixed + x);
-  for (; x < mixedEnd; ++x) mixed[x] = Mix(Pixels{upper[x]}, Pixels{lower[x]}, down)[0];
-
+  _runs.MixRows(upper, upper + nextRow * texture.Width(), row.ShareOfNext[0], _mixedRow.data(), firstColumn,
+                std::min(lastColumn + 2, run.TextureWidth));
   // From the start of a group of columns, each of which was worked out for all its pixels.
-  for (int i = begin - begin % PixelsAtOnce; i < end; i += PixelsAtOnce) {
-    Store(Mix(Gather(mixed, columns + i), Gather(mixed + 1, columns + i), Shares(Load(shares + i))),
-          result + i);
-  }
+  Pixel* result = _result.data();
+  _runs.SampleColumns(_mixedRow.data(), columns, _sharesOfNext.data(), result,
+                      begin - begin % MostPixelsAtOnce, end);
   return {result, begin, end};
 }
 
 Sampler::Samples Sampler::SampleSlanted(const Bitmap& texture, Vec2 start, Vec2 step, int first, int count) {
   const int width = texture.Width(), height = texture.Height();
-  const Pixel* upper = texture.Row(0);
-  const Pixel* lower = height > 1 ? upper + width : upper;
   const int next = width > 1;
   const auto placesAt = [&](int i) {
     return std::pair{Places(start.x, step.x, first + i, width), Places(start.y, step.y, first + i, height)};
@@ -113,15 +83,8 @@ Sampler::Samples Sampler::SampleSlanted(const Bitmap& texture, Vec2 start, Vec2 
   while (end > begin && !mayShow(end - PixelsAtOnce)) end -= PixelsAtOnce;
 
   Pixel* result = _result.data();
-  for (int i = begin; i < end; i += PixelsAtOnce) {
-    const auto [across, down] = placesAt(i);
-    const Ints offsets = down.Texel * width + across.Texel;
-    const int at[] = {offsets[0], offsets[1], offsets[2], offsets[3]};
-    const Lanes right = Shares(across.ShareOfNext);
-    Store(Mix(Mix(Gather(upper, at), Gather(upper + next, at), right),
-              Mix(Gather(lower, at), Gather(lower + next, at), right), Shares(down.ShareOfNext)),
-          result + i);
-  }
+  _runs.SampleSlanted(texture.Row(0), width, height, {start.x, step.x, start.y, step.y}, first, begin, end,
+                      result);
   return {result, begin, std::min(end, count)};
 }
 

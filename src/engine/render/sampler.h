@@ -2,12 +2,13 @@
 #pragma once
 
 #include "engine/render/bitmap.h"
+#include "engine/render/pixel_runs.h"
 
 namespace engine {
 
 class Sampler {
  public:
-  explicit Sampler(int longestRun);
+  explicit Sampler(int longestRun, const PixelRunTable& runs = FastestRuns());
 
   // Of the pixels asked for, those from Begin up to End may show; the rest are wholly clear and are not
   // sampled. Pixels[i] is the i-th pixel asked for.
@@ -21,6 +22,7 @@ class Sampler {
   // texture's edges go on for ever.
   Samples Sample(const Bitmap& texture, Vec2 start, Vec2 step, int first, int count);
   const Pixel* White() const { return _white.data(); }
+  const PixelRunTable& Runs() const { return _runs; }
 
  private:
   // What the columns below were worked out for. Every row of an upright quad shares them.
@@ -35,6 +37,7 @@ class Sampler {
   Samples SampleSlanted(const Bitmap& texture, Vec2 start, Vec2 step, int first, int count);
   void PrepareColumns(const Run& run);
 
+  const PixelRunTable& _runs;
   std::vector<Pixel> _white, _result;
   // Two rows of the texture, mixed.
   std::vector<Pixel> _mixedRow;

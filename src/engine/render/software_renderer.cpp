@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/render/bounds.h"
-#include "engine/render/pixel_math.h"
 #include "engine/render/sampler.h"
 
 namespace engine {
@@ -74,8 +73,8 @@ void Draw(const Quad& quad, const PixelTarget& target, const PixelRect& within, 
         !quad.Texture ? Sampler::Samples{sampler.White(), 0, count}
                       : sampler.Sample(*quad.Texture, {u.At(span.Begin, y), v.At(span.Begin, y)},
                                        {u.PerColumn, v.PerColumn}, begin - span.Begin, count);
-    Blend(samples.Pixels + samples.Begin, quad.Tint, target.Row(y) + begin + samples.Begin,
-          samples.End - samples.Begin);
+    sampler.Runs().Blend(samples.Pixels + samples.Begin, quad.Tint, target.Row(y) + begin + samples.Begin,
+                         samples.End - samples.Begin);
   }
 }
 
