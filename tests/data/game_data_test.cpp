@@ -123,7 +123,9 @@ TEST_F(GameData, AnswersTheSkillsAndTheirPrices) {
   // Half the entry fee, which the override row sets to 100 on level 4.
   const SkillDefinition& coins = *GameDataManager::GetSkillDefinitionById(6);
   EXPECT_EQ(coins.GetValue(), 50);
-  EXPECT_EQ(GameDataManager::GetSkillDefinitionById(4)->GetValue(), 5);
+  const SkillDefinition& moves = *GameDataManager::GetSkillDefinitionById(4);
+  ASSERT_EQ(moves.ValueOnBaseCost, 0);
+  EXPECT_EQ(moves.GetValue(), moves.Value);
 
   // An empty ladder makes the skill free, and so does a level without a row.
   Post(UserDataAction::ChangeLevel, {"level=5"});

@@ -109,11 +109,15 @@ class NewPlayerTest : public testing::Test {
     return card.has_value();
   }
 
-  // Swipes as `choose` says, taking dealt cards, until the level is won or its moves are spent.
+  // Swipes as `choose` says, taking dealt cards, until the level is won or its moves are spent. The last
+  // swipe may fill the combo bar, so its cards are taken too.
   template <class Choice>
   void SwipeUntilTheEnd(Choice choose) {
-    for (int swipes = 0; swipes < 300 && !IsWon() && MovesLeft() > 0; ++swipes)
-      if (!TakeDealtCard()) Swipe(choose());
+    for (int swipes = 0; swipes < 300; ++swipes) {
+      if (TakeDealtCard()) continue;
+      if (IsWon() || MovesLeft() <= 0) return;
+      Swipe(choose());
+    }
   }
 
   engine::TempFolder _folder;
