@@ -103,9 +103,10 @@ TEST_F(HudPromptTest, TheHandLiesUnderTheShadeOfEveryDialogOverTheLevel) {
 }
 
 TEST_F(HudPromptTest, ALastMoveThatFillsTheComboBarLeavesOnlyTheCardsToPressUntilOneIsTaken) {
-  // Four pairs merge at once, which fills the bar that is two points short.
+  // Four pairs merge at once, which fills the bar that is a point short.
   Play("2 2 . . / 4 4 . . / 8 8 . . / 16 16 . .", "goals 1 x 2048; moves 1");
-  GameDirector::Instance().ComboHandler().SetupComboPoint(70);
+  ComboHandler& bar = GameDirector::Instance().ComboHandler();
+  bar.SetupComboPoint(100 * (bar.PointsNeeded() - 1) / bar.PointsNeeded());
   Game().Swipe(playtest::SwipeDirection::Left);
   Game().Settle();
   ASSERT_EQ(Board().GetMoveLeft(), 0);
