@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "data/game_data_manager.h"
 #include "shipped_content.h"
 #include "support/core_log_capture.h"
@@ -16,6 +18,26 @@ class GameData : public ShippedContent {
     Put(Streaming(GameConst::LevelDefinitionOverrideTableFieName),
         "Tuning\nLevelName,Cost,LimitMoves,CoinReward\n4,100,24,250\n");
   }
+
+  // The rows of a shipped sheet, below its caption and its header.
+  std::vector<std::string> ShippedRows(const std::string& sheet) const {
+    std::istringstream lines(Contents(Streaming(sheet)));
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+    rows.erase(rows.begin(), rows.begin() + std::min<std::size_t>(2, rows.size()));
+    std::erase(rows, "");
+    return rows;
+  }
+  // The prices that a shipped price sheet asks on that level.
+  std::vector<int> ShippedPrices(const std::string& sheet, int level) const {
+    for (const std::string& row : ShippedRows(sheet)) {
+      std::istringstream cells(row);
+      std::vector<int> prices;
+      for (std::string cell; std::getline(cells, cell, ',');) prices.push_back(std::stoi(cell));
+      if (!prices.empty() && prices.front() == level) return {prices.begin() + 1, prices.end()};
+    }
+    return {};
+  }
 };
 
 TEST_F(GameData, LoadsEverythingAndTheCurrentLevel) {
@@ -25,7 +47,8 @@ TEST_F(GameData, LoadsEverythingAndTheCurrentLevel) {
   EXPECT_TRUE(GameDirector::GameDataManager().IsLoaded());
   EXPECT_EQ(GameDataManager::LevelDefinition()->LevelName, "3");
   EXPECT_EQ(GameDataManager::BoardObjectDefinitions().size(), Catalogue.Objects.size());
-  EXPECT_EQ(GameDataManager::GetSkillDefinitions().size(), 6);
+  EXPECT_EQ(GameDataManager::GetSkillDefinitions().size(),
+            ShippedRows(GameConst::SkillDefinitionTableFieName).size());
 
   // Every change of the player's record loads the current level anew.
   const auto before = GameDataManager::LevelDefinition();
@@ -117,8 +140,8 @@ TEST_F(GameData, AnswersTheSkillsAndTheirPrices) {
   std::vector<int> prices;
   for (const int bought : {0, 1, 2, 3, 9}) prices.push_back(swap.GetCost(bought));
   EXPECT_THAT(prices, ElementsAre(10, 20, 40, 40, 40));
-  EXPECT_THAT(GameDataManager::GetSkillCostByTemplate(SkillCostTemplate::Normal),
-              ElementsAre(300, 450, 600, 750));
+  EXPECT_EQ(GameDataManager::GetSkillCostByTemplate(SkillCostTemplate::Normal),
+            ShippedPrices("Table/SkillTemplate_Normal.csv", 4));
 
   // Half the entry fee, which the override row sets to 100 on level 4.
   const SkillDefinition& coins = *GameDataManager::GetSkillDefinitionById(6);
@@ -203,10 +226,11 @@ TEST_F(GameData, UsesTheShippedCopyOfAnUnreadableDownload) {
   EXPECT_EQ(GameDataManager::LevelDefinition()->LimitMoves, 20);
   EXPECT_EQ(GameDataManager::BoardObjectDefinitions().size(), Catalogue.Objects.size());
   EXPECT_EQ(GameDataManager::DebuffDefinitions().size(), Catalogue.Debuffs.size());
-  EXPECT_EQ(GameDataManager::GetSkillDefinitions().size(), 6);
+  EXPECT_EQ(GameDataManager::GetSkillDefinitions().size(),
+            ShippedRows(GameConst::SkillDefinitionTableFieName).size());
   EXPECT_EQ(GameDataManager::GetEnviromentDefinitions().size(), Catalogue.Grounds.size());
-  EXPECT_THAT(GameDataManager::GetSkillCostByTemplate(SkillCostTemplate::Swap),
-              ElementsAre(400, 600, 800, 1000));
+  EXPECT_EQ(GameDataManager::GetSkillCostByTemplate(SkillCostTemplate::Swap),
+            ShippedPrices("Table/SkillTemplate_Swap.csv", 1));
   for (const auto& [file, bytes, reason] : downloads)
     EXPECT_THAT(Errors(), testing::Contains(
                               testing::AllOf(HasSubstr("Cannot read " + Writable(file)), HasSubstr(reason))));
