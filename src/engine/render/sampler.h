@@ -22,6 +22,7 @@ class Sampler {
   // texture's edges go on for ever.
   Samples Sample(const Bitmap& texture, Vec2 start, Vec2 step, int first, int count);
   const Pixel* White() const { return _white.data(); }
+  int LongestRun() const { return static_cast<int>(_white.size()); }
   const PixelRunTable& Runs() const { return _runs; }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/render/bounds.h"
 #include "engine/render/sampler.h"
@@ -41,6 +42,17 @@ struct Span {
 };
 
 void Draw(const Quad& quad, const PixelTarget& target, const PixelRect& within, Sampler& sampler) {
+  // Most quads of a frame lie outside any one band of it: those cost no more than this.
+  const Rect& box = quad.Box;
+  const Rect bounds = BoundsOf(box, quad.ToPixels);
+  if (bounds.Max.x < within.X || bounds.Min.x > within.Right()) return;
+  const auto rowOf = [&](float y) {
+    return static_cast<int>(std::clamp<float>(y, quad.Clip.Y, quad.Clip.Bottom()));
+  };
+  const int firstRow = std::max(rowOf(bounds.Min.y), within.Y);
+  const int endRow = std::min(rowOf(bounds.Max.y + 1), within.Bottom());
+  if (firstRow >= endRow) return;
+
   const auto& [xAxis, yAxis, origin] = quad.ToPixels;
   const double area = double{xAxis.x} * yAxis.y - double{xAxis.y} * yAxis.x;
   if (!std::isnormal(area)) return;
@@ -48,7 +60,6 @@ void Draw(const Quad& quad, const PixelTarget& target, const PixelRect& within, 
   const Ramp boxX{yAxis.y / area, -yAxis.x / area, (dx * yAxis.y - dy * yAxis.x) / area};
   const Ramp boxY{-xAxis.y / area, xAxis.x / area, (dy * xAxis.x - dx * xAxis.y) / area};
 
-  const Rect& box = quad.Box;
   const Vec2 size = quad.Texture ? quad.Texture->Size() : Vec2{1};
   const auto texelAt = [](float fraction, float length) { return fraction * length - 0.5; };
   const Ramp u =
@@ -56,13 +67,7 @@ void Draw(const Quad& quad, const PixelTarget& target, const PixelRect& within, 
   const Ramp v = boxY.Rescaled(box.Min.y, box.Max.y, texelAt(1 - quad.Part.Min.y, size.y),
                                texelAt(1 - quad.Part.Max.y, size.y));
 
-  const Rect bounds = BoundsOf(box, quad.ToPixels);
-  if (bounds.Max.x < within.X || bounds.Min.x > within.Right()) return;
-  const auto rowOf = [&](float y) {
-    return static_cast<int>(std::clamp<float>(y, quad.Clip.Y, quad.Clip.Bottom()));
-  };
-  const int firstRow = std::max(rowOf(bounds.Min.y), within.Y);
-  for (int y = firstRow, end = std::min(rowOf(bounds.Max.y + 1), within.Bottom()); y < end; ++y) {
+  for (int y = firstRow; y < endRow; ++y) {
     // The span of the whole quad sets where sampling starts, so that a part of it comes out the same.
     Span span{quad.Clip.X, quad.Clip.Right()};
     span.Limit(boxX, y, box.Min.x, box.Max.x);
@@ -86,8 +91,10 @@ void Rasterise(const DrawList& quads, Bitmap& target) {
 }
 
 void Rasterise(std::span<const Quad> quads, const PixelTarget& target, const PixelRect& area) {
-  Sampler sampler(target.Width);
-  for (const Quad& quad : quads) Draw(quad, target, area, sampler);
+  // Kept by each thread that draws, from one band to the next, with the columns it last worked out.
+  thread_local std::unique_ptr<Sampler> sampler;
+  if (!sampler || sampler->LongestRun() < target.Width) sampler = std::make_unique<Sampler>(target.Width);
+  for (const Quad& quad : quads) Draw(quad, target, area, *sampler);
 }
 
 }  // namespace engine
