@@ -1,4 +1,5 @@
 // The pooled widgets and effects of the HUD and the win screen.
+#include "board/combo_handler.h"
 #include "engine/anim/particles.h"
 #include "engine/render/sprite_view.h"
 #include "engine/scene/templates.h"
@@ -140,8 +141,11 @@ std::vector<std::string> RegisterHudPools() {
   add(GamePlayHUD::GoalObjName, BuildGoal);
   add(GamePlayHUD::TargetObjName, BuildLadderStep);
   add(GamePlayHUD::HandPointerName, BuildHandPointer);
-  for (const std::string name : {"x2", "x3", "x4", "x5"})
+  // A word for each size of combo that the bar tells apart.
+  for (int size = Core::ComboHandler::SmallestCombo; size <= Core::ComboHandler::LargestCombo; ++size) {
+    const std::string name = "x" + std::to_string(size);
     add(name, [name](Node& root) { BuildComboWord(root, name); });
+  }
   add(GamePlayHUD::ComboFxName, BuildComboSpark);
   add(GamePlayHUD::CollectWinCoinTailObjName, BuildTail);
   add(GamePlayHUD::CollectWinCoinExplodeObjName, BuildExplosion);
