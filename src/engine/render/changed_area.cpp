@@ -17,6 +17,9 @@ namespace {
 constexpr std::size_t MostPairsCompared = 1 << 18;
 // More rectangles than this are joined into one around them all.
 constexpr std::size_t MostAreas = 64;
+// Cutting what hides from what changed stops after this many pieces have been cut, as on the frame that
+// builds a level, where it would cost more than it saves.
+constexpr std::size_t MostCuts = 1024;
 // Each thread draws bands of about this many pixels at a time.
 constexpr int BandPixels = 1 << 14;
 // Frames that changed in more than one part in this many of the target are drawn on several threads. Below
@@ -205,29 +208,37 @@ PixelRect AroundAll(const std::vector<PixelRect>& areas) {
   return all;
 }
 
-// The pixels that the quads of one frame from `first` on touch, where they differ from the other frame's;
-// what a quad drawn in both frames hides above a changed one stays as it was. Each changed quad's pixels
-// come once as they are, in `touched`, and once less what hides them, in `shown`.
+// What is left of the areas that changed once the quads drawn alike above them have hidden what they hide:
+// each changed quad's pixels as they are, in `Touched`, and less what hides them, in `Shown`, unless cutting
+// them took more than `CutsLeft` cuts.
+struct Changes {
+  std::vector<PixelRect> Touched, Shown;
+  std::size_t CutsLeft = MostCuts;
+};
+
+// Adds the pixels that the quads of one frame from `first` on touch where they differ from the other frame's.
 void AddChanged(const DrawList& quads, const std::vector<bool>& matched, std::size_t first, std::size_t end,
-                const PixelRect& target, std::vector<PixelRect>& touched, std::vector<PixelRect>& shown) {
+                const PixelRect& target, Changes& changes) {
   std::vector<std::pair<std::size_t, PixelRect>> hiding;
-  for (std::size_t i = first; i < quads.size(); ++i) {
+  for (std::size_t i = first; i < quads.size() && changes.CutsLeft > 0; ++i) {
     if (i < end && !matched[i]) continue;
     if (const PixelRect hidden = Hidden(quads[i]); !IsEmpty(hidden)) hiding.emplace_back(i, hidden);
   }
+  std::vector<PixelRect> pieces, outside;
   for (std::size_t i = first; i < end; ++i) {
     if (matched[i]) continue;
     const PixelRect area = Overlap(Touched(quads[i]), target);
     if (IsEmpty(area)) continue;
-    touched.push_back(area);
-    std::vector<PixelRect> pieces{area};
+    changes.Touched.push_back(area);
+    pieces.assign(1, area);
     for (const auto& [index, hidden] : hiding) {
-      if (index < i || pieces.size() > MostAreas) continue;
-      std::vector<PixelRect> outside;
+      if (index < i || changes.CutsLeft == 0) continue;
+      changes.CutsLeft -= std::min(changes.CutsLeft, pieces.size());
+      outside.clear();
       for (const PixelRect& piece : pieces) AddOutside(piece, hidden, outside);
-      pieces = std::move(outside);
+      std::swap(pieces, outside);
     }
-    shown.insert(shown.end(), pieces.begin(), pieces.end());
+    changes.Shown.insert(changes.Shown.end(), pieces.begin(), pieces.end());
   }
 }
 
@@ -243,14 +254,16 @@ std::vector<PixelRect> ChangedAreas(const DrawList& before, const DrawList& afte
   std::vector<bool> beforeMatched(before.size(), false), afterMatched(after.size(), false);
   MatchMiddles(before, after, first, beforeEnd, afterEnd, beforeMatched, afterMatched);
 
-  std::vector<PixelRect> touched, shown;
-  AddChanged(before, beforeMatched, first, beforeEnd, target, touched, shown);
-  AddChanged(after, afterMatched, first, afterEnd, target, touched, shown);
-  if (touched.empty()) return {};
+  Changes changes;
+  AddChanged(before, beforeMatched, first, beforeEnd, target, changes);
+  AddChanged(after, afterMatched, first, afterEnd, target, changes);
+  if (changes.Touched.empty()) return {};
   // Cut by what hides them the areas may come in too many pieces, where as they are they would not.
-  if (auto apart = Apart(shown)) return *std::move(apart);
-  if (auto apart = Apart(touched)) return *std::move(apart);
-  return {AroundAll(touched)};
+  if (changes.CutsLeft > 0) {
+    if (auto apart = Apart(changes.Shown)) return *std::move(apart);
+  }
+  if (auto apart = Apart(changes.Touched)) return *std::move(apart);
+  return {AroundAll(changes.Touched)};
 }
 
 int PartialRasteriser::Helpers() {
