@@ -397,6 +397,8 @@ TEST_F(PlayerRecord, KeepsEveryAnnouncedChangeThroughAKillAtAnyInstant) {
   for (int round = 0; round < 40; ++round) {
     int announced[2];
     ASSERT_EQ(pipe(announced), 0);
+    // A thread that allocates or holds a lock as the process forks leaves the child stuck on it.
+    engine::Files::AwaitSyncs();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
