@@ -188,13 +188,16 @@ void AddOutside(const PixelRect& area, const PixelRect& cut, std::vector<PixelRe
 // The same pixels in rectangles that do not overlap, so that each is drawn once; none when that takes too
 // many.
 std::optional<std::vector<PixelRect>> Apart(const std::vector<PixelRect>& areas) {
-  std::vector<PixelRect> apart;
+  // Called on every frame with dozens of areas: the pieces are cut in two buffers that are kept, and a kept
+  // rectangle that misses the whole area leaves its pieces as they are.
+  std::vector<PixelRect> apart, pieces, outside;
   for (const PixelRect& area : areas) {
-    std::vector<PixelRect> pieces{area};
+    pieces.assign(1, area);
     for (const PixelRect& kept : apart) {
-      std::vector<PixelRect> outside;
+      if (IsEmpty(Overlap(area, kept))) continue;
+      outside.clear();
       for (const PixelRect& piece : pieces) AddOutside(piece, kept, outside);
-      pieces = std::move(outside);
+      std::swap(pieces, outside);
     }
     apart.insert(apart.end(), pieces.begin(), pieces.end());
     if (apart.size() > MostAreas) return std::nullopt;
