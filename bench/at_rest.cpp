@@ -1,11 +1,14 @@
 // What drawing a screen at rest costs in software, frame after frame, as a window without a graphics card
 // draws it: Home, the level-info popup over Home and a level, each redrawn only where it changed. The time
 // is the whole process's on the cores, helper threads and all, so that it reads as a share of a core at 60
-// frames a second.
+// frames a second. `HomeSleepingBetweenFrames` sleeps a frame's period before each frame, as the game does,
+// so that its drawing finds the caches as the game's does.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "engine/canvas/draw_scene.h"
 #include "engine/render/changed_area.h"
@@ -22,7 +25,8 @@ double ProcessMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-void AtRest(benchmark::State& state, const std::function<void(playtest::Driver&)>& reach) {
+void AtRest(benchmark::State& state, const std::function<void(playtest::Driver&)>& reach,
+            std::chrono::microseconds between = {}) {
   playtest::Driver driver({}, playtest::ReturningPlayer(12));
   driver.Settle();
   reach(driver);
@@ -30,6 +34,7 @@ void AtRest(benchmark::State& state, const std::function<void(playtest::Driver&)
   engine::Bitmap target(Width, Height);
   double drawing = 0, pixels = 0;
   const auto draw = [&] {
+    std::this_thread::sleep_for(between);
     const double start = ProcessMilliseconds();
     for (const engine::PixelRect& area :
          rasteriser.Draw(engine::DrawScene({0, 0, Width, Height}), engine::PixelTarget::Of(target)))
@@ -55,6 +60,10 @@ void AtRest(benchmark::State& state, const std::function<void(playtest::Driver&)
 void Home(benchmark::State& state) {
   AtRest(state, [](playtest::Driver&) {});
 }
+void HomeSleepingBetweenFrames(benchmark::State& state) {
+  AtRest(
+      state, [](playtest::Driver&) {}, std::chrono::microseconds(1'000'000 / FramesPerSecond));
+}
 void LevelInfoOverHome(benchmark::State& state) {
   AtRest(state, [](playtest::Driver& driver) {
     driver.Press("Home/Start/Play");
@@ -68,6 +77,8 @@ void Level(benchmark::State& state) {
   });
 }
 BENCHMARK(Home)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+// Three seconds of frames, since each second of them sleeps for a second.
+BENCHMARK(HomeSleepingBetweenFrames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LevelInfoOverHome)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(Level)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
