@@ -61,7 +61,7 @@ class ConfigDataTable : public IConfigDataTable {
       if (!text) continue;
       isAnywhere = true;
       try {
-        LoadRecordsFromText(*text, path);
+        LoadRecordsFrom(*text, path);
         if (!IsNullOrEmpty() || !SheetFormat<T>::NeedsRows) return;
         DataFiles::ReportUnreadable(path, "it has no rows");
       } catch (const StoreError& failure) {
@@ -71,9 +71,6 @@ class ConfigDataTable : public IConfigDataTable {
     Clear();
     if (!isAnywhere) CoreLogger::LogError("File does not exist in any sources: " + _fileName);
   }
-  // Throws when the sheet breaks its format, and leaves the table empty.
-  void LoadRecordsFrom(const std::string& path) { LoadRecordsFromText(Files::Read(path), path); }
-
   // Both throw when the table has no rows, and so no index.
   T* FindRecordByIndex(const TKey& value) { return Index(1).First(value); }
   std::vector<T*> FindRecordsByIndex(const TKey& value) { return Index(2).All(value); }
@@ -83,7 +80,8 @@ class ConfigDataTable : public IConfigDataTable {
   void RebuildIndexField() { _index.emplace(_records, _primaryField); }
 
  private:
-  void LoadRecordsFromText(std::string_view text, const std::string& path) {
+  // Throws when the sheet breaks its format, and leaves the table empty.
+  void LoadRecordsFrom(std::string_view text, const std::string& path) {
     Clear();
     SetRecords(ReadSheet<T>(text));
     _loadedPath = path;
