@@ -39,8 +39,11 @@ void Bitmap::RecordSpans() {
   _opaqueSpans.resize(_height);
   _shownArea = {};
   int firstRow = _height, lastRow = -1, firstColumn = _width, lastColumn = 0;
+  // Each row is looked at once, as the lower row of the one above and then as the upper one.
+  ColumnSpan lower = _height > 0 ? shownIn(0) : ColumnSpan{};
   for (int y = 0; y < _height; ++y) {
-    const ColumnSpan upper = shownIn(y), lower = shownIn(std::min(y + 1, _height - 1));
+    const ColumnSpan upper = lower;
+    if (y + 1 < _height) lower = shownIn(y + 1);
     if (upper.Begin == upper.End) {
       _shownSpans[y] = lower;
     } else {
