@@ -64,6 +64,11 @@ TEST(Sampling, SkippingClearTexelsChangesNoPixel) {
       {"upside down and tinted", Turned(180, 2.4f, {130.4f, 140.2f}), {Vec2{0}, Vec2{1}}, 0x80604020},
       {"turned a little", Turned(17, 2.7f, {30.2f, 2.9f}), {Vec2{0}, Vec2{1}}, 0xFFFFFFFF},
       {"turned beyond a quarter", Turned(103, 1.9f, {140.6f, 20.3f}), {Vec2{0}, Vec2{1}}, 0xC0C0C0C0},
+      // Places beyond the edges read the texels at the edges.
+      {"turned, reaching beyond its edges",
+       Turned(-9, 1.6f, {40.3f, 30.8f}),
+       {{-0.6f, -0.5f}, {1.7f, 1.4f}},
+       0xFFFFFFFF},
       {"turned, mirrored, adding light",
        Turned(251, 3.1f, {60.1f, 150.8f}, true),
        {Vec2{0}, Vec2{1}},

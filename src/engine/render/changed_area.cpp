@@ -315,11 +315,14 @@ std::vector<PixelRect> PartialRasteriser::Draw(DrawList quads, const PixelTarget
     _underlay.Quads.assign(steady.begin(), steady.end());
     _underlay.Pixels = Bitmap(target.Width, target.Height);
     const PixelTarget under = PixelTarget::Of(_underlay.Pixels);
-    DrawBands({under.Area()}, [&](const PixelRect& band) { Rasterise(_underlay.Quads, under, band); });
+    const std::vector<PreparedQuad> prepared = Prepare(_underlay.Quads);
+    DrawBands({under.Area()}, [&](const PixelRect& band) { Rasterise(prepared, under, band); });
     underlaid = steadyCount;
   }
   _lastSteadyCount = steadyCount;
 
+  const std::vector<PreparedQuad> above =
+      areas.empty() ? std::vector<PreparedQuad>{} : Prepare(std::span(quads).subspan(underlaid));
   DrawBands(areas, [&](const PixelRect& band) {
     // What the quads leave bare is black.
     for (int y = band.Y; y < band.Bottom(); ++y) {
@@ -330,7 +333,7 @@ std::vector<PixelRect> PartialRasteriser::Draw(DrawList quads, const PixelTarget
         std::fill_n(row, band.Width, Pixel{0});
       }
     }
-    Rasterise(std::span(quads).subspan(underlaid), target, band);
+    Rasterise(above, target, band);
   });
   _last = std::move(quads);
   _hasDrawn = true;

@@ -1,6 +1,8 @@
 #include "engine/render/sampler.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 
 #include "engine/render/pixel_math.h"
 
@@ -12,6 +14,37 @@ using Places = PixelRuns<PixelsAtOnce>::Places;
 // Whether a sample that mixes the texel at `column` with the one `next` to it may show in `shown`.
 bool MayShow(int column, int next, const ColumnSpan& shown) {
   return column + next >= shown.Begin && column < shown.End;
+}
+
+// The pixels from Begin up to End of a run whose texel columns only ever grow or only ever shrink: those
+// whose samples may show in `shown`.
+ColumnSpan ShowingAlong(std::span<const int> columns, int next, const ColumnSpan& shown) {
+  const auto before = [&](int column) { return column + next < shown.Begin; };
+  const auto beyond = [&](int column) { return column >= shown.End; };
+  const bool grows = columns.empty() || columns.front() <= columns.back();
+  const auto first = std::ranges::partition_point(
+      columns, [&](int column) { return grows ? before(column) : beyond(column); });
+  const auto last = std::ranges::partition_point(
+      first, columns.end(), [&](int column) { return grows ? !beyond(column) : !before(column); });
+  return {static_cast<int>(first - columns.begin()), static_cast<int>(last - columns.begin())};
+}
+
+// Where along a line across a texture, in pixels from `first`, the place on one axis lies from a texel
+// before `shownBegin` to one after `shownEnd`, between which the texels that show lie: beyond that no
+// filtered sample shows. Places beyond the texture read its first or last two texels, so where those may
+// show that end goes on.
+struct Reach {
+  double From, To;
+};
+Reach ReachAlong(float start, float step, int first, int shownBegin, int shownEnd, int texels) {
+  constexpr double Endless = std::numeric_limits<double>::infinity();
+  if (shownBegin >= shownEnd) return {0, 0};
+  const double low = shownBegin <= 1 ? -Endless : shownBegin - 2.,
+               high = shownEnd >= texels - 1 ? Endless : shownEnd + 1.;
+  if (step == 0) return start >= low && start <= high ? Reach{-Endless, Endless} : Reach{0, 0};
+  // A pixel's worth to spare on either side, for the rounding of the places themselves.
+  const double one = (low - start) / step - first, other = (high - start) / step - first;
+  return {std::min(one, other) - 1, std::max(one, other) + 1};
 }
 
 }  // namespace
@@ -45,12 +78,11 @@ Sampler::Samples Sampler::SampleAlongRow(const Bitmap& texture, float y, const R
   const Places row(y, 0, 0, texture.Height());
   const int top = row.Texel[0], nextRow = texture.Height() > 1;
   const int* columns = _columns.data();
-  // The columns only ever grow or only ever shrink along the run, so the pixels that may show lie together.
+  // The columns only ever grow or only ever shrink along the run, so the pixels that may show lie together,
+  // and their ends can be searched for.
   const ColumnSpan shown = texture.ShownSpanFrom(top);
   const int next = run.TextureWidth > 1;
-  int begin = 0, end = run.Count;
-  while (begin < end && !MayShow(columns[begin], next, shown)) ++begin;
-  while (end > begin && !MayShow(columns[end - 1], next, shown)) --end;
+  const auto [begin, end] = ShowingAlong(std::span(columns, run.Count), next, shown);
   if (begin == end) return {_result.data(), 0, 0};
 
   const Pixel* upper = texture.Row(top);
@@ -78,7 +110,16 @@ Sampler::Samples Sampler::SampleSlanted(const Bitmap& texture, Vec2 start, Vec2 
     }
     return false;
   };
-  int begin = 0, end = (count + PixelsAtOnce - 1) / PixelsAtOnce * PixelsAtOnce;
+  // Outside the part of the line that crosses the texels that show, no sample can; the search starts there.
+  const int groups = (count + PixelsAtOnce - 1) / PixelsAtOnce;
+  const Reach across = ReachAlong(start.x, step.x, first, texture.ShownArea().X, texture.ShownArea().Right(),
+                                  width),
+              down = ReachAlong(start.y, step.y, first, texture.ShownArea().Y, texture.ShownArea().Bottom(),
+                                height);
+  const double from = std::max({across.From, down.From, 0.}),
+               to = std::min({across.To, down.To, double(count)});
+  int begin = from >= to ? 0 : static_cast<int>(from) / PixelsAtOnce * PixelsAtOnce;
+  int end = from >= to ? 0 : std::min(groups, static_cast<int>(to) / PixelsAtOnce + 1) * PixelsAtOnce;
   while (begin < end && !mayShow(begin)) begin += PixelsAtOnce;
   while (end > begin && !mayShow(end - PixelsAtOnce)) end -= PixelsAtOnce;
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <span>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 
@@ -22,10 +23,33 @@ struct PixelTarget {
   Pixel* Row(int y) const { return Pixels + y * Stride; }
 };
 
+// A quantity that changes evenly over the target, taken at the centres of pixels.
+struct Ramp {
+  double PerColumn, PerRow, AtOrigin;
+
+  double At(int x, int y) const { return PerColumn * x + PerRow * y + AtOrigin; }
+  // The same ramp on another scale, on which `from` and `to` read `newFrom` and `newTo`.
+  Ramp Rescaled(double from, double to, double newFrom, double newTo) const;
+};
+
+// A quad with the places of its pixels in its box and in its texture worked out, once for all the parts of
+// a frame that it is drawn in.
+struct PreparedQuad {
+  const Quad* Drawn;
+  // The rows that it may touch, and the columns around them.
+  int FirstRow, EndRow;
+  float Left, Right;
+  Ramp BoxX, BoxY, U, V;
+};
+
+// Quads that cover no pixel, or that cannot be drawn, are left out.
+std::vector<PreparedQuad> Prepare(std::span<const Quad> quads);
+
 // SDL's own software renderer snaps quads to whole pixels and does not filter them. This one draws what a
 // graphics card would. Every quad's clip must lie within `target`.
 void Rasterise(const DrawList& quads, Bitmap& target);
 // Draws only the pixels in `area`, each exactly as a drawing of the whole target would.
 void Rasterise(std::span<const Quad> quads, const PixelTarget& target, const PixelRect& area);
+void Rasterise(std::span<const PreparedQuad> quads, const PixelTarget& target, const PixelRect& area);
 
 }  // namespace engine
