@@ -167,5 +167,22 @@ TEST(Sampling, EightPixelsAtATimeComeOutAsFourDo) {
   }
 }
 
+TEST(Sampling, APlainColourComesOutAsWhiteTintedWithIt) {
+  std::mt19937 random(11);
+  std::vector<Pixel> under(45), white(under.size(), 0xFFFFFFFF);
+  for (Pixel& pixel : under) pixel = random();
+  const Pixel colours[] = {0xFF336699, 0x80604020, 0x00FFFFFF, 0x00000000, 0xC0C0C0C0, 0x01020304};
+  for (const PixelRunTable* runs : {&NarrowRuns(), &FastestRuns()}) {
+    for (const Pixel colour : colours) {
+      for (const int count : {0, 3, 8, 45}) {
+        std::vector<Pixel> painted = under, blended = under;
+        runs->Paint(colour, painted.data(), count);
+        runs->Blend(white.data(), colour, blended.data(), count);
+        EXPECT_EQ(painted, blended) << std::hex << colour << std::dec << ", " << count << " pixels";
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

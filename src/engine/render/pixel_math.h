@@ -105,6 +105,18 @@ struct PixelMath : VectorsOf<Count> {
     }
     for (; i < count; ++i) target[i] = Over(Multiply(Pixels{source[i]}, tints), Pixels{target[i]})[0];
   }
+
+  // Lays `colour` over a run of `target`, as `Blend` lays a white texture tinted with it.
+  static void Paint(Pixel colour, Pixel* target, int count) {
+    const Pixels white = Pixels{} + 0xFFFFFFFF, top = Multiply(white, Pixels{} + colour);
+    int i = 0;
+    if (AreOpaque(top)) {
+      for (; i < count; ++i) target[i] = top[0];
+      return;
+    }
+    for (; i + Count <= count; i += Count) Store(Over(top, Load(target + i)), target + i);
+    for (; i < count; ++i) target[i] = Over(top, Pixels{target[i]})[0];
+  }
 };
 
 // Four at a time, for any processor.

@@ -23,6 +23,7 @@ struct PixelRunTable {
   void (*SampleSlanted)(const Pixel* texels, int width, int height, const TextureLine& line, int first,
                         int from, int to, Pixel* result);
   void (*Blend)(const Pixel* source, Pixel tint, Pixel* target, int count);
+  void (*Paint)(Pixel colour, Pixel* target, int count);
 };
 
 // Four pixels at a time, for any processor.
@@ -104,7 +105,7 @@ struct PixelRuns : PixelMath<Count> {
     }
   }
 
-  static constexpr PixelRunTable Table{&MixRows, &SampleColumns, &SampleSlanted, &Math::Blend};
+  static constexpr PixelRunTable Table{&MixRows, &SampleColumns, &SampleSlanted, &Math::Blend, &Math::Paint};
 };
 
 }  // namespace engine

@@ -51,7 +51,6 @@ Reach ReachAlong(float start, float step, int first, int shownBegin, int shownEn
 
 Sampler::Sampler(int longestRun, const PixelRunTable& runs)
     : _runs(runs),
-      _white(longestRun, ToPixel({})),
       _result(longestRun + MostPixelsAtOnce),
       _columns(_result.size()),
       _sharesOfNext(_result.size()) {}

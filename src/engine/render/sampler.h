@@ -21,8 +21,7 @@ class Sampler {
   // is the same whichever part of the line is asked for. Texels are centred on whole coordinates, and the
   // texture's edges go on for ever.
   Samples Sample(const Bitmap& texture, Vec2 start, Vec2 step, int first, int count);
-  const Pixel* White() const { return _white.data(); }
-  int LongestRun() const { return static_cast<int>(_white.size()); }
+  int LongestRun() const { return static_cast<int>(_result.size()) - MostPixelsAtOnce; }
   const PixelRunTable& Runs() const { return _runs; }
 
  private:
@@ -39,7 +38,7 @@ class Sampler {
   void PrepareColumns(const Run& run);
 
   const PixelRunTable& _runs;
-  std::vector<Pixel> _white, _result;
+  std::vector<Pixel> _result;
   // Two rows of the texture, mixed.
   std::vector<Pixel> _mixedRow;
   Run _run;

@@ -1,6 +1,7 @@
 #include "engine/render/software_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -30,6 +31,34 @@ struct Span {
     *this = {std::min(first, second), std::max(first, second)};
   }
 };
+
+// Between frames the game sleeps, and the textures leave the caches. Left to the samples, each row of
+// texels would come back only when the first sample reaches it, one wait after another, and a turned
+// sprite's rows come in no order that the processor could foresee. So the texels that a part of a quad may
+// read, within the columns and rows `corners` of the target, are asked for at once, up to as many as the
+// caches near the core hold.
+void AskForTexels(const Bitmap& texture, const Ramp& u, const Ramp& v, const std::array<int, 4>& corners) {
+  constexpr int LineBytes = 64, MostLines = 4096;
+  const auto& [left, top, right, bottom] = corners;
+  const auto [minU, maxU] =
+      std::minmax({u.At(left, top), u.At(right, top), u.At(left, bottom), u.At(right, bottom)});
+  const auto [minV, maxV] =
+      std::minmax({v.At(left, top), v.At(right, top), v.At(left, bottom), v.At(right, bottom)});
+  const auto texel = [](double at, int texels) {
+    return static_cast<int>(std::clamp(std::floor(at), 0., texels - 1.));
+  };
+  const int firstColumn = texel(minU, texture.Width()), lastColumn = texel(maxU + 1, texture.Width());
+  const int firstRow = texel(minV, texture.Height()), lastRow = texel(maxV + 1, texture.Height());
+  const int lines = ((lastColumn - firstColumn) * static_cast<int>(sizeof(Pixel)) / LineBytes + 1) *
+                    (lastRow - firstRow + 1);
+  if (lines > MostLines) return;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    const char* texels = reinterpret_cast<const char*>(texture.Row(row));
+    for (int at = firstColumn * static_cast<int>(sizeof(Pixel));
+         at <= lastColumn * static_cast<int>(sizeof(Pixel)); at += LineBytes)
+      __builtin_prefetch(texels + at);
+  }
+}
 
 std::optional<PreparedQuad> Prepared(const Quad& quad) {
   const Rect& box = quad.Box;
@@ -67,6 +96,11 @@ void Draw(const PreparedQuad& prepared, const PixelTarget& target, const PixelRe
   const Rect& box = quad.Box;
   const auto& [boxX, boxY, u, v] = std::tie(prepared.BoxX, prepared.BoxY, prepared.U, prepared.V);
 
+  if (quad.Texture) {
+    AskForTexels(*quad.Texture, u, v,
+                 {std::max(static_cast<int>(prepared.Left), within.X), firstRow,
+                  std::min(static_cast<int>(prepared.Right) + 1, within.Right()), endRow});
+  }
   for (int y = firstRow; y < endRow; ++y) {
     // The span of the whole quad sets where sampling starts, so that a part of it comes out the same.
     Span span{quad.Clip.X, quad.Clip.Right()};
@@ -74,10 +108,12 @@ void Draw(const PreparedQuad& prepared, const PixelTarget& target, const PixelRe
     span.Limit(boxY, y, box.Min.y, box.Max.y);
     const int begin = std::max(span.Begin, within.X), count = std::min(span.End, within.Right()) - begin;
     if (count <= 0) continue;
-    const Sampler::Samples samples =
-        !quad.Texture ? Sampler::Samples{sampler.White(), 0, count}
-                      : sampler.Sample(*quad.Texture, {u.At(span.Begin, y), v.At(span.Begin, y)},
-                                       {u.PerColumn, v.PerColumn}, begin - span.Begin, count);
+    if (!quad.Texture) {
+      sampler.Runs().Paint(quad.Tint, target.Row(y) + begin, count);
+      continue;
+    }
+    const Sampler::Samples samples = sampler.Sample(*quad.Texture, {u.At(span.Begin, y), v.At(span.Begin, y)},
+                                                    {u.PerColumn, v.PerColumn}, begin - span.Begin, count);
     sampler.Runs().Blend(samples.Pixels + samples.Begin, quad.Tint, target.Row(y) + begin + samples.Begin,
                          samples.End - samples.Begin);
   }
