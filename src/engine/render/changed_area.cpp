@@ -29,17 +29,6 @@ constexpr std::size_t SharedFrom = 2;
 // a screen at rest at once, and seldom enough to cost little while everything moves.
 constexpr int SteadyFramesBeforeUnderlay = 10;
 
-bool operator==(const Rect& a, const Rect& b) { return a.Min == b.Min && a.Max == b.Max; }
-bool operator==(const Transform& a, const Transform& b) {
-  return a.XAxis == b.XAxis && a.YAxis == b.YAxis && a.Origin == b.Origin;
-}
-
-// Textures never change, so the same one is the same picture.
-bool IsSame(const Quad& a, const Quad& b) {
-  return a.Texture == b.Texture && a.Tint == b.Tint && a.Clip == b.Clip && a.Box == b.Box &&
-         a.Part == b.Part && a.ToPixels == b.ToPixels;
-}
-
 // How many first quads the two frames share.
 std::size_t SharedStart(const DrawList& before, const DrawList& after) {
   std::size_t first = 0;
@@ -321,8 +310,11 @@ std::vector<PixelRect> PartialRasteriser::Draw(DrawList quads, const PixelTarget
   }
   _lastSteadyCount = steadyCount;
 
-  const std::vector<PreparedQuad> above =
-      areas.empty() ? std::vector<PreparedQuad>{} : Prepare(std::span(quads).subspan(underlaid));
+  std::vector<PreparedQuad> above;
+  if (!areas.empty()) {
+    above = Prepare(std::span(quads).subspan(underlaid));
+    _kept.Update(above, areas, target.Area());
+  }
   DrawBands(areas, [&](const PixelRect& band) {
     // What the quads leave bare is black.
     for (int y = band.Y; y < band.Bottom(); ++y) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/band_drawers.h"
+#include "engine/render/kept_quads.h"
 #include "engine/render/software_renderer.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ class PartialRasteriser {
   // For how many frames in a row that count stayed the same.
   int _steadyFrames = 0;
   Underlay _underlay;
+  KeptQuads _kept;
   BandDrawers _drawers{Helpers()};
 
   static int Helpers();

@@ -26,4 +26,15 @@ struct Quad {
 
 using DrawList = std::vector<Quad>;
 
+// Whether the two quads draw the same pixels. Textures never change, so the same one is the same picture.
+inline bool IsSame(const Quad& a, const Quad& b) {
+  const auto sameRect = [](const Rect& one, const Rect& other) {
+    return one.Min == other.Min && one.Max == other.Max;
+  };
+  const Transform &one = a.ToPixels, &other = b.ToPixels;
+  return a.Texture == b.Texture && a.Tint == b.Tint && a.Clip == b.Clip && sameRect(a.Box, b.Box) &&
+         sameRect(a.Part, b.Part) && one.XAxis == other.XAxis && one.YAxis == other.YAxis &&
+         one.Origin == other.Origin;
+}
+
 }  // namespace engine

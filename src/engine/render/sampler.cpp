@@ -125,7 +125,7 @@ Sampler::Samples Sampler::SampleSlanted(const Bitmap& texture, Vec2 start, Vec2 
   Pixel* result = _result.data();
   _runs.SampleSlanted(texture.Row(0), width, height, {start.x, step.x, start.y, step.y}, first, begin, end,
                       result);
-  return {result, begin, std::min(end, count)};
+  return {result, std::min(begin, count), std::min(end, count)};
 }
 
 }  // namespace engine

@@ -85,8 +85,10 @@ std::optional<PreparedQuad> Prepared(const Quad& quad) {
   return PreparedQuad{&quad, firstRow, endRow, bounds.Min.x, bounds.Max.x, boxX, boxY, u, v};
 }
 
-void Draw(const PreparedQuad& prepared, const PixelTarget& target, const PixelRect& within,
-          Sampler& sampler) {
+// Calls `sampled(y, begin, samples)` for each row of the quad within `within` that it touches, with the
+// samples from column `begin` on; a plain colour has none.
+template <typename Sampled>
+void SampleRows(const PreparedQuad& prepared, const PixelRect& within, Sampler& sampler, Sampled&& sampled) {
   // Most quads of a frame lie outside any one band of it: those cost no more than this.
   if (prepared.Right < within.X || prepared.Left > within.Right()) return;
   const int firstRow = std::max(prepared.FirstRow, within.Y);
@@ -108,15 +110,46 @@ void Draw(const PreparedQuad& prepared, const PixelTarget& target, const PixelRe
     span.Limit(boxY, y, box.Min.y, box.Max.y);
     const int begin = std::max(span.Begin, within.X), count = std::min(span.End, within.Right()) - begin;
     if (count <= 0) continue;
-    if (!quad.Texture) {
-      sampler.Runs().Paint(quad.Tint, target.Row(y) + begin, count);
-      continue;
-    }
-    const Sampler::Samples samples = sampler.Sample(*quad.Texture, {u.At(span.Begin, y), v.At(span.Begin, y)},
-                                                    {u.PerColumn, v.PerColumn}, begin - span.Begin, count);
-    sampler.Runs().Blend(samples.Pixels + samples.Begin, quad.Tint, target.Row(y) + begin + samples.Begin,
-                         samples.End - samples.Begin);
+    sampled(y, begin,
+            !quad.Texture ? Sampler::Samples{nullptr, 0, count}
+                          : sampler.Sample(*quad.Texture, {u.At(span.Begin, y), v.At(span.Begin, y)},
+                                           {u.PerColumn, v.PerColumn}, begin - span.Begin, count));
   }
+}
+
+// Blends the kept samples again. Outside a row's kept columns they are wholly clear, and a clear sample
+// leaves its pixel as it is, so the pixels come out as sampling them afresh would make them.
+void DrawKept(const PreparedQuad& prepared, const PixelTarget& target, const PixelRect& within,
+              const PixelRunTable& runs) {
+  const KeptSamples& kept = *prepared.Kept;
+  const int firstRow = std::max(kept.Area.Y, within.Y),
+            endRow = std::min(kept.Area.Bottom(), within.Bottom());
+  for (int y = firstRow; y < endRow; ++y) {
+    const ColumnSpan& shown = kept.Rows[y - kept.Area.Y];
+    const int begin = std::max(shown.Begin, within.X), end = std::min(shown.End, within.Right());
+    if (begin >= end) continue;
+    runs.Blend(kept.Pixels.Row(y - kept.Area.Y) + (begin - kept.Area.X), prepared.Drawn->Tint,
+               target.Row(y) + begin, end - begin);
+  }
+}
+
+void Draw(const PreparedQuad& prepared, const PixelTarget& target, const PixelRect& within,
+          Sampler& sampler) {
+  const PixelRunTable& runs = sampler.Runs();
+  if (prepared.Kept) return DrawKept(prepared, target, within, runs);
+  const Pixel tint = prepared.Drawn->Tint;
+  SampleRows(prepared, within, sampler, [&](int y, int begin, const Sampler::Samples& samples) {
+    Pixel* row = target.Row(y) + begin;
+    if (!samples.Pixels) return runs.Paint(tint, row, samples.End);
+    runs.Blend(samples.Pixels + samples.Begin, tint, row + samples.Begin, samples.End - samples.Begin);
+  });
+}
+
+Sampler& ThreadSampler(int longestRun) {
+  // Kept by each thread that draws, from one band to the next, with the columns it last worked out.
+  thread_local std::unique_ptr<Sampler> sampler;
+  if (!sampler || sampler->LongestRun() < longestRun) sampler = std::make_unique<Sampler>(longestRun);
+  return *sampler;
 }
 
 }  // namespace
@@ -144,11 +177,29 @@ void Rasterise(std::span<const Quad> quads, const PixelTarget& target, const Pix
   Rasterise(Prepare(quads), target, area);
 }
 
+PixelRect PreparedQuad::Reach(const PixelRect& target) const {
+  const auto column = [&](float x) {
+    return static_cast<int>(std::floor(std::clamp<float>(x, target.X, target.Right())));
+  };
+  const int left = std::max(column(Left), Drawn->Clip.X),
+            right = std::min(column(Right) + 1, Drawn->Clip.Right());
+  const int top = std::max(FirstRow, target.Y), bottom = std::min(EndRow, target.Bottom());
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+KeptSamples Keep(const PreparedQuad& quad, const PixelRect& area) {
+  KeptSamples kept{area, std::vector<ColumnSpan>(area.Height), Bitmap(area.Width, area.Height)};
+  SampleRows(quad, area, ThreadSampler(area.Width), [&](int y, int begin, const Sampler::Samples& samples) {
+    std::copy(samples.Pixels + samples.Begin, samples.Pixels + samples.End,
+              kept.Pixels.Row(y - area.Y) + (begin + samples.Begin - area.X));
+    kept.Rows[y - area.Y] = {begin + samples.Begin, begin + samples.End};
+  });
+  return kept;
+}
+
 void Rasterise(std::span<const PreparedQuad> quads, const PixelTarget& target, const PixelRect& area) {
-  // Kept by each thread that draws, from one band to the next, with the columns it last worked out.
-  thread_local std::unique_ptr<Sampler> sampler;
-  if (!sampler || sampler->LongestRun() < target.Width) sampler = std::make_unique<Sampler>(target.Width);
-  for (const PreparedQuad& quad : quads) Draw(quad, target, area, *sampler);
+  Sampler& sampler = ThreadSampler(target.Width);
+  for (const PreparedQuad& quad : quads) Draw(quad, target, area, sampler);
 }
 
 }  // namespace engine

@@ -32,6 +32,15 @@ struct Ramp {
   Ramp Rescaled(double from, double to, double newFrom, double newTo) const;
 };
 
+// The samples of a textured quad over an area of the target, as drawing it there would blend them: for a
+// quad that stays the same from frame to frame, so that redrawing it only blends them again.
+struct KeptSamples {
+  PixelRect Area;
+  // In each row of the area, the columns outside which its samples are wholly clear.
+  std::vector<ColumnSpan> Rows;
+  Bitmap Pixels;
+};
+
 // A quad with the places of its pixels in its box and in its texture worked out, once for all the parts of
 // a frame that it is drawn in.
 struct PreparedQuad {
@@ -40,10 +49,17 @@ struct PreparedQuad {
   int FirstRow, EndRow;
   float Left, Right;
   Ramp BoxX, BoxY, U, V;
+  // Where they are, its samples as they were kept, in place of sampling its texture again.
+  const KeptSamples* Kept = nullptr;
+
+  // The pixels of the target that it may touch.
+  PixelRect Reach(const PixelRect& target) const;
 };
 
 // Quads that cover no pixel, or that cannot be drawn, are left out.
 std::vector<PreparedQuad> Prepare(std::span<const Quad> quads);
+// The samples of a textured quad in `area`.
+KeptSamples Keep(const PreparedQuad& quad, const PixelRect& area);
 
 // SDL's own software renderer snaps quads to whole pixels and does not filter them. This one draws what a
 // graphics card would. Every quad's clip must lie within `target`.
