@@ -103,10 +103,14 @@ void SampleRows(const PreparedQuad& prepared, const PixelRect& within, Sampler& 
                  {std::max(static_cast<int>(prepared.Left), within.X), firstRow,
                   std::min(static_cast<int>(prepared.Right) + 1, within.Right()), endRow});
   }
+  // Across an upright quad the columns of its box are the same in every row.
+  const bool isUpright = boxX.PerRow == 0;
+  Span upright{quad.Clip.X, quad.Clip.Right()};
+  if (isUpright) upright.Limit(boxX, firstRow, box.Min.x, box.Max.x);
   for (int y = firstRow; y < endRow; ++y) {
     // The span of the whole quad sets where sampling starts, so that a part of it comes out the same.
-    Span span{quad.Clip.X, quad.Clip.Right()};
-    span.Limit(boxX, y, box.Min.x, box.Max.x);
+    Span span = upright;
+    if (!isUpright) span.Limit(boxX, y, box.Min.x, box.Max.x);
     span.Limit(boxY, y, box.Min.y, box.Max.y);
     const int begin = std::max(span.Begin, within.X), count = std::min(span.End, within.Right()) - begin;
     if (count <= 0) continue;
