@@ -35,8 +35,9 @@ struct Span {
 // Between frames the game sleeps, and the textures leave the caches. Left to the samples, each row of
 // texels would come back only when the first sample reaches it, one wait after another, and a turned
 // sprite's rows come in no order that the processor could foresee. So the texels that a part of a quad may
-// read, within the columns and rows `corners` of the target, are asked for at once, up to as many as the
-// caches near the core hold.
+// read, within the columns and rows `corners` of the target, are fetched first, up to as many as the caches
+// near the core hold: a read of each line, whose value is not needed, which the processor keeps many of in
+// flight at once. Prefetch hints in their place left the samples waiting as before.
 void AskForTexels(const Bitmap& texture, const Ramp& u, const Ramp& v, const std::array<int, 4>& corners) {
   constexpr int LineBytes = 64, MostLines = 4096;
   const auto& [left, top, right, bottom] = corners;
@@ -56,7 +57,7 @@ void AskForTexels(const Bitmap& texture, const Ramp& u, const Ramp& v, const std
     const char* texels = reinterpret_cast<const char*>(texture.Row(row));
     for (int at = firstColumn * static_cast<int>(sizeof(Pixel));
          at <= lastColumn * static_cast<int>(sizeof(Pixel)); at += LineBytes)
-      __builtin_prefetch(texels + at);
+      static_cast<void>(*reinterpret_cast<const volatile unsigned char*>(texels + at));
   }
 }
 
