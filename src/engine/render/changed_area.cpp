@@ -36,18 +36,10 @@ std::size_t SharedStart(const DrawList& before, const DrawList& after) {
   return first;
 }
 
-PixelRect Overlap(const PixelRect& a, const PixelRect& b) {
-  const int x = std::max(a.X, b.X), y = std::max(a.Y, b.Y);
-  const int right = std::min(a.Right(), b.Right()), bottom = std::min(a.Bottom(), b.Bottom());
-  return {x, y, std::max(0, right - x), std::max(0, bottom - y)};
-}
-
 PixelRect Around(const PixelRect& a, const PixelRect& b) {
   const int x = std::min(a.X, b.X), y = std::min(a.Y, b.Y);
   return {x, y, std::max(a.Right(), b.Right()) - x, std::max(a.Bottom(), b.Bottom()) - y};
 }
-
-bool IsEmpty(const PixelRect& area) { return area.Width <= 0 || area.Height <= 0; }
 
 // The part of the quad's box outside which its texture, and any filtered sample of it, is wholly clear, so
 // that the quad leaves those pixels as they were.
@@ -275,13 +267,13 @@ void PartialRasteriser::DrawBands(const std::vector<PixelRect>& areas,
   std::vector<PixelRect> bands;
   std::size_t pixels = 0;
   for (const PixelRect& area : areas) {
-    pixels += static_cast<std::size_t>(area.Width) * area.Height;
+    pixels += PixelsIn(area);
     const int rows = std::max(1, BandPixels / std::max(area.Width, 1));
     for (int y = area.Y; y < area.Bottom(); y += rows)
       bands.push_back({area.X, y, area.Width, std::min(rows, area.Bottom() - y)});
   }
   // Waking the helpers costs more than they save on a frame that changed little.
-  if (pixels * SharedFrom < _area.Width * static_cast<std::size_t>(_area.Height)) {
+  if (pixels * SharedFrom < PixelsIn(_area)) {
     for (const PixelRect& band : bands) draw(band);
   } else {
     _drawers.Run(static_cast<int>(bands.size()), [&](int band) { draw(bands[band]); });

@@ -3,19 +3,14 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-std::size_t PixelsIn(const PixelRect& area) { return static_cast<std::size_t>(area.Width) * area.Height; }
-
-bool Overlap(const PixelRect& a, const PixelRect& b) {
-  return a.X < b.Right() && b.X < a.Right() && a.Y < b.Bottom() && b.Y < a.Bottom();
-}
-
-}  // namespace
 
 void KeptQuads::Update(std::vector<PreparedQuad>& quads, const std::vector<PixelRect>& areas,
                        const PixelRect& target) {
-  for (Entry& entry : _entries) entry.IsDrawnAgain = false;
+  std::size_t keptPixels = 0;
+  for (Entry& entry : _entries) {
+    entry.IsDrawnAgain = false;
+    if (entry.Samples) keptPixels += PixelsIn(entry.Samples->Area);
+  }
   std::vector<Entry> drawnFirst;
   for (PreparedQuad& quad : quads) {
     if (!quad.Drawn->Texture) continue;
@@ -29,19 +24,15 @@ void KeptQuads::Update(std::vector<PreparedQuad>& quads, const std::vector<Pixel
     entry->IsDrawnAgain = true;
     if (!entry->Samples) {
       const PixelRect reach = quad.Reach(target);
-      if (PixelsIn(reach) == 0 || _keptPixels + PixelsIn(reach) > PixelsIn(target) ||
-          std::ranges::none_of(areas, [&](const PixelRect& area) { return Overlap(area, reach); }))
+      if (IsEmpty(reach) || keptPixels + PixelsIn(reach) > PixelsIn(target) ||
+          std::ranges::none_of(areas, [&](const PixelRect& area) { return !IsEmpty(Overlap(area, reach)); }))
         continue;
       entry->Samples = std::make_unique<const KeptSamples>(Keep(quad, reach));
-      _keptPixels += PixelsIn(reach);
+      keptPixels += PixelsIn(reach);
     }
     quad.Kept = entry->Samples.get();
   }
-  std::erase_if(_entries, [&](const Entry& entry) {
-    if (entry.IsDrawnAgain) return false;
-    if (entry.Samples) _keptPixels -= PixelsIn(entry.Samples->Area);
-    return true;
-  });
+  std::erase_if(_entries, [](const Entry& entry) { return !entry.IsDrawnAgain; });
   std::ranges::move(drawnFirst, std::back_inserter(_entries));
 }
 

@@ -28,7 +28,6 @@ class KeptQuads {
   };
 
   std::vector<Entry> _entries;
-  std::size_t _keptPixels = 0;
 };
 
 }  // namespace engine
