@@ -111,10 +111,9 @@ Sampler::Samples Sampler::SampleSlanted(const Bitmap& texture, Vec2 start, Vec2 
   };
   // Outside the part of the line that crosses the texels that show, no sample can; the search starts there.
   const int groups = (count + PixelsAtOnce - 1) / PixelsAtOnce;
-  const Reach across = ReachAlong(start.x, step.x, first, texture.ShownArea().X, texture.ShownArea().Right(),
-                                  width),
-              down = ReachAlong(start.y, step.y, first, texture.ShownArea().Y, texture.ShownArea().Bottom(),
-                                height);
+  const PixelRect shown = texture.ShownArea();
+  const Reach across = ReachAlong(start.x, step.x, first, shown.X, shown.Right(), width),
+              down = ReachAlong(start.y, step.y, first, shown.Y, shown.Bottom(), height);
   const double from = std::max({across.From, down.From, 0.}),
                to = std::min({across.To, down.To, double(count)});
   int begin = from >= to ? 0 : static_cast<int>(from) / PixelsAtOnce * PixelsAtOnce;
