@@ -14,7 +14,7 @@ class Canvas : public Component {
   static constexpr float DefaultPlaneDistance = 10;
 
   explicit Canvas(int sortingOrder = 0, Handle<engine::Camera> camera = {})
-      : SortingOrder(sortingOrder), _camera(std::move(camera)) {}
+      : Component(ShapesPlacement), SortingOrder(sortingOrder), _camera(std::move(camera)) {}
 
   int SortingOrder;
   // Of two canvases with the same order, the nearer is drawn on top.

@@ -24,9 +24,10 @@ std::vector<Layer> LayersBackToFront() {
   std::vector<Layer> layers;
   VisitPlacedNodes([&](const Node& node, const Placement& placement) {
     if (placement.Alpha == 0) return false;
+    if (!(node.ComponentRoles() & Component::Draws)) return true;
     for (const auto& component : node.Components()) {
-      const auto* drawable = dynamic_cast<const Drawable*>(component.get());
-      if (!drawable || !drawable->IsEnabled()) continue;
+      if (!(component->Roles() & Component::Draws) || !component->IsEnabled()) continue;
+      const auto* drawable = static_cast<const Drawable*>(component.get());
       const Color tint = drawable->Tint.WithAlpha(drawable->Tint.A * placement.Alpha);
       layers.push_back({drawable,
                         placement.DepthOf(drawable->SortingOrder),

@@ -7,6 +7,8 @@ namespace engine {
 
 class Group : public Component {
  public:
+  Group() : Component(ShapesPlacement) {}
+
   float Alpha = 1;
   // When false, the controls under it do not react.
   bool IsInteractable = true;

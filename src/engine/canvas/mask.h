@@ -5,6 +5,9 @@
 
 namespace engine {
 
-class Mask : public Component {};
+class Mask : public Component {
+ public:
+  Mask() : Component(ShapesPlacement) {}
+};
 
 }  // namespace engine

@@ -39,7 +39,7 @@ void ApplyOwnComponents(const Node& node, Placement& placement) {
 void Visit(const Node& node, Placement placement, const Visitor& visit) {
   placement.ToScreen = placement.ToScreen * node.LocalTransform();
   if (!node.Components().empty()) {
-    ApplyOwnComponents(node, placement);
+    if (node.ComponentRoles() & Component::ShapesPlacement) ApplyOwnComponents(node, placement);
     if (!HasArea(placement.Clip) || !visit(node, placement)) return;
   }
   for (const Node* child : node.Children()) {

@@ -12,6 +12,8 @@ class Painter;
 // Everything is drawn by rising sorting order, and in tree order within one. Disabled, it draws nothing.
 class Drawable : public Component {
  public:
+  Drawable() : Component(Draws) {}
+
   Color Tint;
   // When absent, that of the nearest canvas above, or 0.
   std::optional<int> SortingOrder;

@@ -10,7 +10,15 @@ class Node;
 
 class Component : public Object {
  public:
+  // What the scene's placing and drawing look for in every frame. Asking each component of each node what
+  // it is, by its type, cost Home about 3 % of its frame in failed casts.
+  enum Role : unsigned char { Draws = 1, ShapesPlacement = 2 };
+
+  Component() = default;
+
   engine::Node& Node() const { return *_node; }
+  // The roles that it plays, as a set of `Role`.
+  unsigned char Roles() const { return _roles; }
 
   bool IsEnabled() const { return _enabled; }
   void SetEnabled(bool enabled);
@@ -22,6 +30,8 @@ class Component : public Object {
   void StopRoutines();
 
  protected:
+  explicit Component(unsigned char roles) : _roles(roles) {}
+
   // Runs when the component is added, or, inside Scene::Build or a template, once the whole tree is built
   // and wired; parents first, and on inactive nodes too.
   virtual void OnCreate() {}
@@ -44,6 +54,7 @@ class Component : public Object {
   void RefreshRunning();
 
   engine::Node* _node = nullptr;
+  unsigned char _roles = 0;
   bool _enabled = true;
   bool _created = false;
   bool _running = false;

@@ -76,6 +76,7 @@ void Node::Destroy() { Scene::Doom(*this); }
 Component& Node::Attach(std::unique_ptr<Component> component) {
   Component& attached = *_components.emplace_back(std::move(component));
   attached._node = this;
+  _componentRoles |= attached.Roles();
   Scene::CreateWhenBuilt(attached);
   return attached;
 }

@@ -84,6 +84,8 @@ class Node final : public Object {
     return found;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  // The roles that its components play, together.
+  unsigned char ComponentRoles() const { return _componentRoles; }
 
   // --- Placement. Rotation is in degrees, counter-clockwise.
 
@@ -149,6 +151,7 @@ class Node final : public Object {
   Node* _parent = nullptr;
   std::vector<Node*> _children;  // Owned.
   std::vector<std::unique_ptr<Component>> _components;
+  unsigned char _componentRoles = 0;
   Vec2 _offset{0};
   Vec2 _scale{1};
   float _rotation = 0;
