@@ -120,8 +120,10 @@ TEST_F(Drawing, ASpriteFollowsItsNodeAndTheCamera) {
 TEST_F(Drawing, GroupsFadeMasksClipAndLightAddsUp) {
   Node& masked = AddBox(_canvas, {10, 10}, {20, 20});
   masked.Add<Mask>();
-  masked.Add<Group>().Alpha = 0.5f;
-  Node& inner = AddBox(masked, {-50, -50}, {200, 200});
+  // Each on a node of its own as well as together.
+  Node& faded = masked.AddChild("Faded").Stretch();
+  faded.Add<Group>().Alpha = 0.5f;
+  Node& inner = AddBox(faded, {-50, -50}, {200, 200});
   inner.Add<Group>().Alpha = 0.5f;
   Solid(inner, White);
   EXPECT_THAT(ColorsIn({10, 10, 20, 20}), ElementsAre(0x404040));
