@@ -74,5 +74,29 @@ TEST(Redrawing, WhatAStillOpaquePanelHidesAndWhatASpriteLeavesClearAreNotRedrawn
   }
 }
 
+TEST(Redrawing, AStillQuadBetweenMovingOnesIsNotRedrawn) {
+  const Texture dot =
+      Picture(8, [](int x, int y) { return x >= 2 && x < 6 && y >= 2 && y < 6 ? 0xFF204060u : 0u; });
+  const Texture still = Picture(8, [](int x, int y) { return 0xFF806040u + static_cast<Pixel>(x + y); });
+  const PixelRect stillArea{0, 40, 40, 40};
+  PartialRasteriser rasteriser;
+  Bitmap kept(Side, Side);
+  for (int frame = 0; frame < 12; ++frame) {
+    const DrawList quads{
+        Upright(dot, {frame * 1.3f, 5}, 16),
+        // The same in every frame, though on every other one its edge lies at minus zero.
+        Upright(still, {frame % 2 ? -0.f : 0.f, 40}, 40),
+        Upright(dot, {frame * 1.7f, 100}, 16),
+    };
+    Bitmap drawnWhole(Side, Side);
+    Rasterise(quads, drawnWhole);
+    const std::vector<PixelRect> changed = rasteriser.Draw(quads, PixelTarget::Of(kept));
+    for (int y = 0; y < Side; ++y)
+      ASSERT_TRUE(std::equal(kept.Row(y), kept.Row(y) + Side, drawnWhole.Row(y))) << frame << ", row " << y;
+    if (frame == 0) continue;
+    for (const PixelRect& area : changed) EXPECT_FALSE(Overlaps(area, stillArea)) << frame;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -122,24 +123,47 @@ PixelRect Hidden(const Quad& quad) {
   return covered;
 }
 
+// The same for quads that are the same, so that most pairs that differ are told apart at a glance.
+std::uint64_t Fingerprint(const Quad& quad) {
+  std::uint64_t print = reinterpret_cast<std::uintptr_t>(quad.Texture.get());
+  const auto add = [&](auto value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof value);
+    print = (print ^ bits) * 0x100000001B3u;
+  };
+  const Transform& toPixels = quad.ToPixels;
+  for (const float value :
+       {quad.Box.Min.x, quad.Box.Min.y, quad.Box.Max.x, quad.Box.Max.y, quad.Part.Min.x, quad.Part.Min.y,
+        quad.Part.Max.x, quad.Part.Max.y, toPixels.XAxis.x, toPixels.XAxis.y, toPixels.YAxis.x,
+        toPixels.YAxis.y, toPixels.Origin.x, toPixels.Origin.y})
+    add(value == 0 ? 0.f : value);
+  for (const int value : {quad.Clip.X, quad.Clip.Y, quad.Clip.Width, quad.Clip.Height}) add(value);
+  add(quad.Tint);
+  return print;
+}
+
 // Marks the quads of each frame that the other draws too, in the same order: the longest such run.
 void MatchMiddles(const DrawList& before, const DrawList& after, std::size_t first, std::size_t beforeEnd,
                   std::size_t afterEnd, std::vector<bool>& beforeMatched, std::vector<bool>& afterMatched) {
   const std::size_t rows = beforeEnd - first, columns = afterEnd - first;
   if (rows == 0 || columns == 0 || rows * columns > MostPairsCompared) return;
+  std::vector<std::uint64_t> beforePrints(rows), afterPrints(columns);
+  for (std::size_t i = 0; i < rows; ++i) beforePrints[i] = Fingerprint(before[first + i]);
+  for (std::size_t j = 0; j < columns; ++j) afterPrints[j] = Fingerprint(after[first + j]);
+  const auto same = [&](std::size_t i, std::size_t j) {
+    return beforePrints[i] == afterPrints[j] && IsSame(before[first + i], after[first + j]);
+  };
   // lengths[i][j]: the longest common run of before[first + i...] and after[first + j...].
   std::vector<std::uint32_t> lengths((rows + 1) * (columns + 1), 0);
   const auto at = [&](std::size_t i, std::size_t j) -> std::uint32_t& {
     return lengths[i * (columns + 1) + j];
   };
   for (std::size_t i = rows; i-- > 0;) {
-    for (std::size_t j = columns; j-- > 0;) {
-      at(i, j) = IsSame(before[first + i], after[first + j]) ? at(i + 1, j + 1) + 1
-                                                             : std::max(at(i + 1, j), at(i, j + 1));
-    }
+    for (std::size_t j = columns; j-- > 0;)
+      at(i, j) = same(i, j) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
   }
   for (std::size_t i = 0, j = 0; i < rows && j < columns;) {
-    if (IsSame(before[first + i], after[first + j])) {
+    if (same(i, j)) {
       beforeMatched[first + i++] = afterMatched[first + j++] = true;
     } else if (at(i + 1, j) >= at(i, j + 1)) {
       ++i;
