@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -121,25 +120,6 @@ PixelRect Hidden(const Quad& quad) {
     if (opaque.Begin > firstColumn || opaque.End <= lastColumn) return {};
   }
   return covered;
-}
-
-// The same for quads that are the same, so that most pairs that differ are told apart at a glance.
-std::uint64_t Fingerprint(const Quad& quad) {
-  std::uint64_t print = reinterpret_cast<std::uintptr_t>(quad.Texture.get());
-  const auto add = [&](auto value) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof value);
-    print = (print ^ bits) * 0x100000001B3u;
-  };
-  const Transform& toPixels = quad.ToPixels;
-  for (const float value :
-       {quad.Box.Min.x, quad.Box.Min.y, quad.Box.Max.x, quad.Box.Max.y, quad.Part.Min.x, quad.Part.Min.y,
-        quad.Part.Max.x, quad.Part.Max.y, toPixels.XAxis.x, toPixels.XAxis.y, toPixels.YAxis.x,
-        toPixels.YAxis.y, toPixels.Origin.x, toPixels.Origin.y})
-    add(value == 0 ? 0.f : value);
-  for (const int value : {quad.Clip.X, quad.Clip.Y, quad.Clip.Width, quad.Clip.Height}) add(value);
-  add(quad.Tint);
-  return print;
 }
 
 // Marks the quads of each frame that the other draws too, in the same order: the longest such run.

@@ -1,6 +1,8 @@
 // One frame, reduced to textured rectangles that any renderer can draw from first to last.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -35,6 +37,26 @@ inline bool IsSame(const Quad& a, const Quad& b) {
   return a.Texture == b.Texture && a.Tint == b.Tint && a.Clip == b.Clip && sameRect(a.Box, b.Box) &&
          sameRect(a.Part, b.Part) && one.XAxis == other.XAxis && one.YAxis == other.YAxis &&
          one.Origin == other.Origin;
+}
+
+// The same for quads that are the same, as `IsSame` has them, so that most pairs that differ are told apart
+// at a glance. It reads the fields that `IsSame` compares, minus zero as zero.
+inline std::uint64_t Fingerprint(const Quad& quad) {
+  std::uint64_t print = reinterpret_cast<std::uintptr_t>(quad.Texture.get());
+  const auto add = [&](auto value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof value);
+    print = (print ^ bits) * 0x100000001B3u;
+  };
+  const Transform& toPixels = quad.ToPixels;
+  for (const float value :
+       {quad.Box.Min.x, quad.Box.Min.y, quad.Box.Max.x, quad.Box.Max.y, quad.Part.Min.x, quad.Part.Min.y,
+        quad.Part.Max.x, quad.Part.Max.y, toPixels.XAxis.x, toPixels.XAxis.y, toPixels.YAxis.x,
+        toPixels.YAxis.y, toPixels.Origin.x, toPixels.Origin.y})
+    add(value == 0 ? 0.f : value);
+  for (const int value : {quad.Clip.X, quad.Clip.Y, quad.Clip.Width, quad.Clip.Height}) add(value);
+  add(quad.Tint);
+  return print;
 }
 
 }  // namespace engine
